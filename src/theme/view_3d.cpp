@@ -6,9 +6,11 @@
 #include "platform/physics/handlers.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/render/frame.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/screen.h"
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
@@ -56,6 +58,60 @@ class StagePresses final : public Component, public PointerDownHandler, public P
 
  private:
   Ref<Object> pressed;
+};
+
+/// The pictures of the views gone in this scene, which a view of the same size made later paints
+/// into in place of a new one. A view that comes once a round, as the level overlay's companion
+/// does, would otherwise have software GL give and clear its picture's memory, and that of its
+/// depth, in the very frame that first shows it; the one drawn aside behind the loader leaves its
+/// own to the first.
+class SparePictures final : public Service {
+ public:
+  /// Enough for the views of a board's level, which go as the next is dealt, beside the overlay's
+  /// companion; no more than the scene showed at once.
+  static constexpr size_t kMostKept = 8;
+
+  SparePictures() {
+    [[maybe_unused]] static const bool connected = [] {
+      Scenes::Loaded().Connect([](const std::string&) {
+        if (SparePictures* spare = World::Find<SparePictures>()) spare->LetGoOfOtherScenes();
+      });
+      return true;
+    }();
+  }
+
+  /// Of that size in pixels, if one is spare. One that is still shown elsewhere, as the last
+  /// frame's list of what it drew may show it, or that was kept as a still, is not painted over.
+  Asset<Texture> Take(glm::ivec2 pixels) {
+    const auto found = std::ranges::find_if(spare, [&](const Spare& each) {
+      return each.scene == Scenes::Current() && glm::ivec2(each.picture->Size()) == pixels &&
+             each.picture.Shared().use_count() == 1;
+    });
+    if (found == spare.end()) return nullptr;
+    Asset<Texture> picture = std::move(found->picture);
+    spare.erase(found);
+    // Painted whole by its new view, with nothing of what the last one kept.
+    Frame::ForgetPicture(*picture);
+    return picture;
+  }
+
+  /// The picture of a view that goes.
+  void Give(Asset<Texture> picture) {
+    LetGoOfOtherScenes();
+    if (spare.size() >= kMostKept) spare.erase(spare.begin());
+    spare.push_back({std::move(picture), Scenes::Current()});
+  }
+
+  void LetGoOfOtherScenes() {
+    std::erase_if(spare, [](const Spare& each) { return each.scene != Scenes::Current(); });
+  }
+
+ private:
+  struct Spare {
+    Asset<Texture> picture;
+    std::string scene;
+  };
+  std::vector<Spare> spare;
 };
 
 }  // namespace
@@ -169,7 +225,8 @@ void View3D::FitTarget() {
       glm::clamp(object->Rect().Size() * Screen::PixelsPerUnit(), 8.0f, 2048.0f);
   Asset<Texture>& target = set->camera->target;
   if (target && glm::ivec2(target->Size()) == pixels) return;
-  target = MakeRenderTexture(pixels.x, pixels.y);
+  target = World::Get<SparePictures>().Take(pixels);
+  if (!target) target = MakeRenderTexture(pixels.x, pixels.y);
   object->Get<Image>()->texture = still ? still : target;
 }
 
@@ -230,6 +287,12 @@ void View3D::OnDisable() {
 }
 
 void View3D::OnDestroy() {
+  if (set->camera && set->camera->target) {
+    Asset<Texture> picture = std::move(set->camera->target);
+    if (const Ref<Image> image = object->Get<Image>(); image && image->texture == picture)
+      image->texture = nullptr;
+    World::Get<SparePictures>().Give(std::move(picture));
+  }
   if (set->root) set->root->Destroy();
 }
 

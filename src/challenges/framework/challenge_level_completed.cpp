@@ -210,6 +210,9 @@ Task ChallengeLevelCompleted::MoveOn() {
     controller.challengeInfoPlayed.SetCompleted();
     controller.challengeFinished = true;
     BrinkoAnalytics::LogActivityCompleted(controller.challengePlayed);
+    // Gone from this very frame, which would otherwise draw its companion and rays once more
+    // under the results, twice the pixels of any other frame of the scene.
+    levelView->SetActive(false);
     levelView->Destroy();
     // After the view, which shows the time and may pay a bonus for a new best one.
     ResultsView::Show(*object);

@@ -1024,6 +1024,10 @@ Stats LastStats() {
   return stats;
 }
 
+void ForgetPicture(const Texture& target) {
+  gl::TextureStore::ForgetContent(target);
+}
+
 void LetGoOfScene() {
   gl::Device::LetGoOfScene();
   // Kept of the pictures and shapes of the scene that has gone.

@@ -125,6 +125,11 @@ struct Snapshot {
 /// is drawn for it at its end.
 std::future<Snapshot> GrabWhenDrawn();
 
+/// Forgets what that render texture holds and what was kept of it, but keeps its GL target: the
+/// next camera that paints into it paints it whole, as into a new one. For a picture that passes
+/// from one view to another.
+void ForgetPicture(const Texture& target);
+
 /// The pixels that a camera last drew into a render texture, as a new picture.
 Asset<Texture> ReadBack(const Texture& target);
 
@@ -150,6 +155,8 @@ struct Stats {
   /// GL targets that the frame's drawing made: each is memory that software GL gives and fills,
   /// and one that keeps a picture is drawn whole when it is made.
   int targetsMade = 0;
+  /// Their pixels, all together: what the frame gave and cleared.
+  int targetPixelsMade = 0;
   /// Whether the screen still held the picture of this frame, which was then not drawn at all.
   bool unchanged = false;
   /// Otherwise, how many parts of the screen were drawn again, one after the other, and how many

@@ -4,8 +4,11 @@
 #include "challenges/framework/level_bar_rainbow.h"
 #include "challenges/framework/level_manager.h"
 #include "challenges/framework/level_track.h"
+#include "challenges/framework/results_view.h"
 #include "core/coins_controller.h"
+#include "platform/render/ahead.h"
 #include "platform/render/camera.h"
+#include "platform/render/frame.h"
 #include "platform/render/texture.h"
 #include "tests/challenges/framework/challenge_fixture.h"
 
@@ -75,6 +78,69 @@ TEST_F(LevelsTest, TheGamesViewUnderTheLevelOverlayDrawsNothingUntilItGoes) {
   driver.Step(2);
   EXPECT_FALSE(eye.covered);
   EXPECT_EQ(eye.cullingMask, 0b1011u);
+}
+
+// The frame in which the results come draws them alone over the backdrop: the level's view, with
+// its companion's 3D view and its rays, is gone from it, not drawn once more beneath them.
+TEST_F(LevelsTest, TheFrameInWhichTheResultsComeDrawsNoneOfTheLevelsView) {
+  Open(kGame);
+  drive::FrameMeter meter{.drawing = [] { return true; }};
+  const auto overlay = [] { return static_cast<bool>(FindComponent<ChallengeLevelCompleted>()); };
+  driver.Tap("Right");
+  driver.Until(overlay, "the first level's overlay");
+  driver.Until([&] { return !overlay(); }, "the second level");
+  driver.Tap("Right");
+  driver.Until(overlay, "the last level's overlay");
+  driver.Step(2);
+  driver.Meter(&meter);
+  while (!FindComponent<ResultsView>() && meter.drawn.size() < 1200)
+    driver.Step();
+  driver.Step();
+  driver.Meter(nullptr);
+  ASSERT_TRUE(FindComponent<ResultsView>());
+  ASSERT_GE(meter.drawn.size(), 3u);
+  const Frame::Stats& before = meter.drawn[meter.drawn.size() - 3];
+  const Frame::Stats& first = meter.drawn[meter.drawn.size() - 2];
+  const Frame::Stats& next = meter.drawn.back();
+  EXPECT_GT(before.viewPixelsDrawn, 0);
+  EXPECT_EQ(first.viewPixelsDrawn, 0);
+  EXPECT_LE(first.drawCalls, next.drawCalls + 2);
+}
+
+// The overlay's companion paints into the picture of the one before, or of the one drawn aside
+// with the first board, and into the copy that smooths its edges, made ahead: a frame that shows
+// it again gives and clears no memory for them.
+TEST_F(LevelsTest, TheLevelOverlaysCompanionFindsItsPicturesMadeEachTimeItComes) {
+  const auto overlay = [] { return static_cast<bool>(FindComponent<ChallengeLevelCompleted>()); };
+  // Whether each frame began with the overlay there.
+  std::vector<bool> shown;
+  drive::FrameMeter meter{.drawing = [&] {
+    shown.push_back(overlay());
+    return true;
+  }};
+  driver.Meter(&meter);
+  driver.Step();
+  // Built as the loader builds an activity's scene, with the overlay drawn aside.
+  Ahead::ForBoards();
+  Open(kGame);
+  driver.Tap("Right");
+  driver.Until(overlay, "the first level's overlay");
+  driver.Until([&] { return !overlay(); }, "the second level");
+  driver.Tap("Right");
+  driver.Until(overlay, "the last level's overlay");
+  driver.Step(3);
+  driver.Meter(nullptr);
+  // Of each time it came, the frame that built it and the three after.
+  std::vector<int> made;
+  for (size_t frame = 1; frame < shown.size(); ++frame) {
+    if (!shown[frame] || shown[frame - 1]) continue;
+    int pixels = 0;
+    for (size_t each = frame - 1; each < std::min(frame + 3, meter.drawn.size()); ++each)
+      pixels += meter.drawn[each].targetPixelsMade;
+    made.push_back(pixels);
+  }
+  Ahead::LetGo();
+  EXPECT_EQ(made, std::vector<int>({0, 0}));
 }
 
 TEST_F(LevelsTest, TheRainbowTellsOfEveryChangeAfterItsFirstPlacement) {

@@ -38,12 +38,6 @@ constexpr double kLogicBudget = 2;
 constexpr double kFrameBudget = 16;
 /// In megabytes, over the passes.
 constexpr double kMemoryGrowthBudget = 5;
-/// An activity is judged by its slowest frame only when the rest of the machine kept fewer cores
-/// than this busy while it played: the rasteriser leaves four to the game, and what others take
-/// beyond that slows a frame that is not at fault.
-constexpr double kLowLoadCores = 2;
-/// A figure that is reported, not judged.
-constexpr double kNoBudget = 1e9;
 /// What the loader waits at least before it shows an activity, and the frames of its two scene
 /// changes.
 constexpr double kLoaderMinimum = 1.0;
@@ -82,58 +76,10 @@ double ResidentMegabytes(std::string_view field = "VmRSS:") {
   return 0;
 }
 
-/// The processor ticks of the whole machine, busy and in all, and of this process.
-struct Ticks {
-  double busy = 0;
-  double total = 0;
-  double own = 0;
-
-  static Ticks Now() {
-    Ticks ticks;
-    std::ifstream machine("/proc/stat");
-    std::string cpu;
-    machine >> cpu;
-    // user, nice, system, idle, iowait, irq, softirq, steal.
-    for (int field = 0; field < 8; ++field) {
-      double value = 0;
-      machine >> value;
-      ticks.total += value;
-      if (field != 3 && field != 4) ticks.busy += value;
-    }
-    ticks.own = ProcessorTicks("/proc/self/stat");
-    return ticks;
-  }
-};
-
-/// The cores that the rest of the machine kept busy since it was made, on average: the other
-/// processes of a shared machine, which take processors from the rasteriser's threads.
-class MachineLoad final {
- public:
-  double OthersCores() const {
-    const Ticks now = Ticks::Now();
-    const double total = now.total - start.total;
-    if (total <= 0) return 0;
-    const double cores = std::thread::hardware_concurrency();
-    return std::max(0.0, (now.busy - start.busy) - (now.own - start.own)) / total * cores;
-  }
-
- private:
-  Ticks start = Ticks::Now();
-};
-
 /// Megabytes that the program holds from the heap, whether or not the heap gave them back.
 double HeapMegabytes() {
   const struct mallinfo2 heap = mallinfo2();
   return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
-}
-
-/// The slowest few, slowest first: a single heavy frame, or a steady cost.
-Json Slowest(std::vector<double> times) {
-  std::ranges::sort(times, std::greater{});
-  Json slowest = Json::Array();
-  for (size_t index = 0; index < std::min<size_t>(times.size(), 4); ++index)
-    slowest.Add(std::round(times[index] * 100) / 100);
-  return slowest;
 }
 
 /// The scenes of the app's start (the intro and the first synchronisation) and the ones between
@@ -303,6 +249,8 @@ void MeasureActivities(const std::vector<std::string>& slugs, int passes, Screen
     meter.logicProcessor.clear();
     meter.drawn.clear();
     meter.made.clear();
+    meter.drawingProcessor.clear();
+    meter.othersProcessor.clear();
     const MachineLoad load;
     const RunReport report = Monkey(driver, activity.slug, kPlaySeconds);
     const double others = load.OthersCores();
@@ -340,6 +288,7 @@ void MeasureActivities(const std::vector<std::string>& slugs, int passes, Screen
                                 {"logic_slowest_ms", Slowest(meter.logic)},
                                 {"frame_slowest_ms", Slowest(meter.whole)},
                                 {"frame_slowest_drawn", SlowestDrawn(meter)},
+                                {"frame_costliest_drawn", CostliestDrawn(meter)},
                                 {"returned", report.json["returned"].AsBool()}});
       if (!report.json["returned"].AsBool()) line.Set("errors", report.json["errors"]);
       std::cerr << line.Dump() << std::endl;
@@ -427,28 +376,59 @@ Json Made(const FrameMeter& meter, size_t frame) {
 
 }  // namespace
 
-Json SlowestDrawn(const FrameMeter& meter) {
+namespace {
+
+/// The four frames that come first by that measure, described.
+Json Drawn(const FrameMeter& meter, const std::function<double(size_t)>& measure) {
   std::vector<size_t> order(meter.whole.size());
   std::iota(order.begin(), order.end(), 0);
-  std::ranges::sort(order, std::greater{}, [&](size_t index) { return meter.whole[index]; });
+  std::ranges::stable_sort(order, std::greater{}, measure);
   Json slowest = Json::Array();
   for (size_t index : order | std::views::take(4)) {
     const Frame::Stats& stats = meter.drawn[index];
+    const auto milliseconds = [&](const std::vector<double>& times) {
+      return index < times.size() ? std::round(times[index] * 100) / 100 : 0.0;
+    };
     slowest.Add(Json::Object({{"at", static_cast<int>(index)},
+                              {"ms", milliseconds(meter.whole)},
+                              {"logic_processor_ms", milliseconds(meter.logicProcessor)},
+                              {"drawing_processor_ms", milliseconds(meter.drawingProcessor)},
+                              {"others_processor_ms", milliseconds(meter.othersProcessor)},
                               {"calls", stats.drawCalls},
                               {"triangles", stats.triangles},
                               {"areas", stats.areasDrawn},
                               {"kept", stats.viewsKept},
                               {"pixels", stats.pixelsDrawn},
+                              {"processor_pixels", stats.pixelsOnProcessor},
+                              {"lit_in_pixels", stats.litInPixels},
                               {"view_pixels", stats.viewPixelsDrawn},
                               {"decodes", stats.decodes},
                               {"uploads", stats.firstUploads},
                               {"programs", stats.programBuilds},
                               {"voices", stats.voices},
                               {"targets", stats.targetsMade},
+                              {"target_pixels", stats.targetPixelsMade},
+                              {"stencil_clears", stats.stencilClears},
+                              {"read_backs", stats.readBacks},
                               {"made", Made(meter, index)}}));
   }
   return slowest;
+}
+
+}  // namespace
+
+Json SlowestDrawn(const FrameMeter& meter) {
+  return Drawn(meter, [&](size_t index) { return meter.whole[index]; });
+}
+
+Json CostliestDrawn(const FrameMeter& meter) {
+  const auto at = [](const std::vector<double>& times, size_t index) {
+    return index < times.size() ? times[index] : 0.0;
+  };
+  return Drawn(meter, [&](size_t index) {
+    return at(meter.logicProcessor, index) + at(meter.drawingProcessor, index) +
+           at(meter.othersProcessor, index);
+  });
 }
 
 Figures BenchApp(const BenchOptions& options) {

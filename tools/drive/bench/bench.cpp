@@ -1,10 +1,14 @@
 #include "tools/drive/bench/bench.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <ostream>
+#include <thread>
 
 #include "platform/storage/json.h"
+#include "tools/drive/bench/virtual_display.h"
 
 namespace brinko::drive {
 namespace {
@@ -42,6 +46,40 @@ constexpr Benchmark kBenchmarks[] = {
 };
 
 }  // namespace
+
+MachineLoad::MachineLoad() : start(Now()) {}
+
+MachineLoad::Ticks MachineLoad::Now() {
+  Ticks ticks;
+  std::ifstream machine("/proc/stat");
+  std::string cpu;
+  machine >> cpu;
+  // user, nice, system, idle, iowait, irq, softirq, steal.
+  for (int field = 0; field < 8; ++field) {
+    double value = 0;
+    machine >> value;
+    ticks.total += value;
+    if (field != 3 && field != 4) ticks.busy += value;
+  }
+  ticks.own = ProcessorTicks("/proc/self/stat");
+  return ticks;
+}
+
+double MachineLoad::OthersCores() const {
+  const Ticks now = Now();
+  const double total = now.total - start.total;
+  if (total <= 0) return 0;
+  const double cores = std::thread::hardware_concurrency();
+  return std::max(0.0, (now.busy - start.busy) - (now.own - start.own)) / total * cores;
+}
+
+Json Slowest(std::vector<double> times) {
+  std::ranges::sort(times, std::greater{});
+  Json slowest = Json::Array();
+  for (size_t index = 0; index < std::min<size_t>(times.size(), 4); ++index)
+    slowest.Add(std::round(times[index] * 100) / 100);
+  return slowest;
+}
 
 double Percentile(std::vector<double> times, double share) {
   if (times.empty()) return 0;

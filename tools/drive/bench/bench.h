@@ -24,11 +24,45 @@ struct Figure {
 };
 using Figures = std::vector<Figure>;
 
+/// A figure that is reported, not judged.
+inline constexpr double kNoBudget = 1e9;
+
+/// An activity is judged by its slowest frame only when the rest of the machine kept fewer cores
+/// than this busy while it played: the rasteriser leaves four to the game, and what others take
+/// beyond that slows a frame that is not at fault.
+inline constexpr double kLowLoadCores = 2;
+
+/// The cores that the rest of the machine kept busy since it was made, on average, from the
+/// kernel's count of busy ticks less this process's own: the other processes of a shared machine,
+/// which take processors from the rasteriser's threads.
+class MachineLoad final {
+ public:
+  MachineLoad();
+  double OthersCores() const;
+
+ private:
+  struct Ticks {
+    double busy = 0;
+    double total = 0;
+    double own = 0;
+  };
+  static Ticks Now();
+  Ticks start;
+};
+
+/// The slowest few, slowest first, to a hundredth: a single heavy frame, or a steady cost.
+Json Slowest(std::vector<double> times);
+
 /// What the slowest few frames drew, slowest first, and where they came among the frames metered:
 /// many calls, many triangles, or many parts of the screen drawn again; the pixels painted on the
 /// screen and in 3D views, how many views kept their picture, and what the frame made that should
-/// have been made ahead (decodes, first uploads, programs, spoken lines, GL targets).
+/// have been made ahead (decodes, first uploads, programs, spoken lines, GL targets); and the
+/// processor time that the game thread spent on its logic and its drawing and the process's other
+/// threads spent meanwhile, where a frame slow on the clock alone waited for cores.
 Json SlowestDrawn(const FrameMeter& meter);
+/// The same of the few frames that took the most processor time, all threads together: on a
+/// busy machine, which frames cost most whatever the others took from them.
+Json CostliestDrawn(const FrameMeter& meter);
 
 /// The time that that share of them stay within (0.99 for 99 in 100); 0 for none.
 double Percentile(std::vector<double> times, double share);

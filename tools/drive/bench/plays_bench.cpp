@@ -2,7 +2,6 @@
 // cost (a view looked round by dragging, a machine steered), on the screen chosen.
 
 #include <fmt/format.h>
-#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <iostream>
@@ -53,25 +52,43 @@ Figures BenchPlays(const BenchOptions& options) {
   for (const std::string& slug : options.slugs.empty() ? kDriven : options.slugs) {
     FrameMeter meter{.drawing = InActivity};
     driver.Meter(&meter);
+    const MachineLoad load;
     const RunReport report = PlayActivity(driver, slug, false);
+    const double others = load.OthersCores();
     driver.Meter(nullptr);
     if (!report.succeeded)
       throw std::runtime_error(slug + " did not play to its end cleanly: " + report.json.Dump());
     const double frame = Percentile99(meter.whole);
+    const double frame999 = Percentile(meter.whole, 0.999);
+    const double slowest = meter.whole.empty() ? 0 : std::ranges::max(meter.whole);
     const double logic = Percentile99(meter.logicProcessor);
-    std::vector<double> sorted = meter.whole;
-    std::ranges::sort(sorted, std::greater{});
-    const double median = sorted.empty() ? 0 : sorted[sorted.size() / 2];
-    sorted.resize(std::min<size_t>(sorted.size(), 4));
-    std::cerr << fmt::format(
-                     "{{\"slug\":\"{}\",\"screen\":\"{}\",\"frames\":{},\"frame_median_ms\":{:.2f},"
-                     "\"frame_p99_ms\":{:.2f},\"frame_slowest_ms\":[{:.2f}],"
-                     "\"frame_slowest_drawn\":{},\"logic_processor_p99_ms\":{:.2f}}}",
-                     slug, screen, meter.whole.size(), median, frame, fmt::join(sorted, ","),
-                     SlowestDrawn(meter).Dump(), logic)
+    // A single slow frame is a hitch that the child sees, but only on a machine whose other work
+    // left the frame its cores is it the activity's fault.
+    const bool judged = others < kLowLoadCores;
+    std::cerr << Json::Object({{"slug", slug},
+                               {"screen", screen},
+                               {"frames", static_cast<int>(meter.whole.size())},
+                               {"frame_median_ms", std::round(Median(meter.whole) * 100) / 100},
+                               {"frame_p99_ms", std::round(frame * 100) / 100},
+                               {"frame_p999_ms", std::round(frame999 * 100) / 100},
+                               {"frame_slowest_ms", Slowest(meter.whole)},
+                               {"frame_slowest_drawn", SlowestDrawn(meter)},
+                               {"frame_costliest_drawn", CostliestDrawn(meter)},
+                               {"logic_processor_p99_ms", std::round(logic * 100) / 100},
+                               {"others_cores", std::round(others * 10) / 10},
+                               {"judged", judged}})
+                     .Dump()
               << std::endl;
     figures.push_back(
         {fmt::format("{} played on the {}, frame p99", slug, screen), frame, "ms", kFrameBudget});
+    figures.push_back(
+        {fmt::format("{} played on the {}, frame p99.9", slug, screen), frame999, "ms", kNoBudget});
+    figures.push_back(
+        {judged ? fmt::format("{} played on the {}, slowest frame", slug, screen)
+                : fmt::format("{} played on the {}, slowest frame, not judged: the rest of the "
+                              "machine kept {:.1f} cores busy",
+                              slug, screen, others),
+         slowest, "ms", judged ? kFrameBudget : kNoBudget});
     figures.push_back(
         {fmt::format("{} played on the {}, logic in processor time, p99", slug, screen), logic,
          "ms", kLogicBudget});

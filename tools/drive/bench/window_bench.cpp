@@ -388,9 +388,6 @@ double SignUpWelcomeCores(const VirtualDisplay& display, const std::string& prog
   return meter.Cores();
 }
 
-/// A figure that only stands beside the others, as a yardstick's do.
-constexpr double kNoBudget = 1e9;
-
 constexpr char kAnsweredTap[] =
     "real window, a later start: to the first tap on the activities button that opens its window, "
     "tapping from the first content";

@@ -40,6 +40,13 @@ double ThreadMilliseconds() {
   return static_cast<double>(spent.tv_sec) * 1e3 + static_cast<double>(spent.tv_nsec) / 1e6;
 }
 
+/// Of processor time that all of this process's threads have had.
+double ProcessMilliseconds() {
+  timespec spent{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+  return static_cast<double>(spent.tv_sec) * 1e3 + static_cast<double>(spent.tv_nsec) / 1e6;
+}
+
 Vec2 OnScreen(Vec2 pixel) {
   if (!Screen::SafeArea().Contains(pixel)) {
     throw DriveError(fmt::format("({:.0f}, {:.0f}) is off the screen", pixel.x, pixel.y));
@@ -90,6 +97,7 @@ void Driver::Step(int frames) {
     }
     Clock::duration drawn{};
     double drawnProcessor = 0;
+    const double startProcess = ProcessMilliseconds();
     const double startProcessor = ThreadMilliseconds();
     const Clock::time_point start = Clock::now();
     world->Step([&] {
@@ -104,11 +112,15 @@ void Driver::Step(int frames) {
       drawn = Clock::now() - begun;
     });
     const double whole = milliseconds(Clock::now() - start);
+    const double ownProcessor = ThreadMilliseconds() - startProcessor;
+    const double processProcessor = ProcessMilliseconds() - startProcess;
     meter->whole.push_back(whole);
     meter->drawn.push_back(Frame::LastStats());
     if (meter->namesMade) meter->made.push_back(GameThread::TakeNames());
     meter->logic.push_back(whole - milliseconds(drawn));
-    meter->logicProcessor.push_back(ThreadMilliseconds() - startProcessor - drawnProcessor);
+    meter->logicProcessor.push_back(ownProcessor - drawnProcessor);
+    meter->drawingProcessor.push_back(drawnProcessor);
+    meter->othersProcessor.push_back(std::max(0.0, processProcessor - ownProcessor));
   }
 }
 

@@ -34,6 +34,10 @@ struct FrameMeter {
   /// The game thread's own processor time in each frame without its drawing, which the machine's
   /// load hardly changes; a wait, as for a disk, is not in it.
   std::vector<double> logicProcessor;
+  /// The game thread's processor time in each metered frame's drawing, and that of the process's
+  /// other threads over the whole frame (software GL's shading threads, the decoders): a frame slow
+  /// on the wall clock but not in these waited for cores that others held.
+  std::vector<double> drawingProcessor, othersProcessor;
   /// What each metered frame drew.
   std::vector<Frame::Stats> drawn;
   /// Where set, what each metered frame made that it should have found made ahead, by name

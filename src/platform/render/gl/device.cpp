@@ -89,6 +89,7 @@ void Device::BeginFrame() {
   stats = {};
   unflushedTriangles = 0;
   targetsBefore = Target::Made();
+  targetPixelsBefore = Target::PixelsMade();
   for (auto& [key, pooled] : targets)
     ++pooled.idleFrames;
   for (auto& [key, each] : kept)
@@ -98,6 +99,7 @@ void Device::BeginFrame() {
 
 void Device::EndFrame(bool drew) {
   stats.targetsMade = Target::Made() - targetsBefore;
+  stats.targetPixelsMade = static_cast<int>(Target::PixelsMade() - targetPixelsBefore);
   const auto idle = [](const auto& entry) { return entry.second.idleFrames > kIdleFramesKept; };
   if (drew) {
     std::erase_if(targets, [&](const auto& entry) { return !entry.second.ahead && idle(entry); });
@@ -160,7 +162,6 @@ const Target& Device::GetTarget(Scratch use, PixelRect size, int level) {
     found = targets.emplace(key, Target(size.width, size.height, kind)).first;
   }
   found->second.idleFrames = 0;
-  found->second.ahead = false;
   return found->second.target;
 }
 

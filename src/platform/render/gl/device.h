@@ -53,9 +53,16 @@ class Device final {
   /// Keeps its content while it is asked for in every frame.
   const Target& GetTarget(Scratch use, PixelRect size, int level = 0);
   /// Makes, ahead of the frame that first asks for it, the target that `GetTarget` gives: kept,
-  /// however many frames go by first, until that frame asks for it, or a later scene is let go of
-  /// (one made in the frame that builds a scene is that scene's, whichever is done first).
+  /// however many frames go by without asking for it, until a later scene is let go of (one made
+  /// in the frame that builds a scene is that scene's). So a view that shows only now and then, as
+  /// the level overlay's companion does once a level, finds it made each time.
   void MakeTargetAhead(Scratch use, PixelRect size, int level = 0);
+  /// Whether that is the target of one pixel that scenes are drawn into aside, to make ready what
+  /// they will draw (`DrawSceneAside`).
+  bool IsAside(const Target& target) const {
+    const auto found = targets.find({Scratch::Screen, 1, 1, 0});
+    return found != targets.end() && &found->second.target == &target;
+  }
   /// Whether `GetTarget` would give one that it has kept, and not one made anew.
   bool HasTarget(Scratch use, PixelRect size, int level = 0) const {
     return targets.contains({use, size.width, size.height, level});
@@ -127,7 +134,7 @@ class Device final {
   struct PooledTarget {
     Target target;
     int idleFrames = 0;
-    /// Made ahead, and not asked for yet, in the frame of that count.
+    /// Made ahead, in the frame of that count: kept while the scene lasts.
     bool ahead = false;
     uint64_t madeAt = 0;
   };
@@ -157,6 +164,7 @@ class Device final {
   /// Counted from the start, for `ChangesOften`.
   uint64_t framesBegun = 0;
   int targetsBefore = 0;
+  int64_t targetPixelsBefore = 0;
 };
 
 }  // namespace brinko::gl

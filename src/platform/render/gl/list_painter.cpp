@@ -1,6 +1,7 @@
 #include "platform/render/gl/list_painter.h"
 
 #include "platform/render/gl/attributes.h"
+#include "platform/render/gl/passes.h"
 #include "platform/render/gl/texture_store.h"
 
 namespace brinko::gl {
@@ -157,6 +158,11 @@ class ListPainter final {
     // A mask is read only where the view's target is drawn, which may be kept to a part of it.
     Clip& clip = Narrow(view.Touched(BoxAround(rest.front().firstIndex, endIndex), 0)
                             .Intersection(DrawingWithin(view.target)));
+    // Drawn aside, a mask makes the screen's own ahead, kept while the scene lasts: else each
+    // frame that shows it after some frames without, as the level overlay's ring does once a
+    // level, gives and clears a whole screen's memory for it.
+    if (view.device.IsAside(view.target))
+      view.device.MakeTargetAhead(Device::Scratch::Mask, ScreenPlace().Area(), clip.masksInUse);
     clip.target =
         &view.device.GetTarget(Device::Scratch::Mask, view.target.Area(), clip.masksInUse++);
     if (Enter(clip)) ClearColor(kClear);

@@ -15,6 +15,7 @@ constexpr GLenum kBgra = 0x80E1;
 
 /// Only the thread of the GL context makes them.
 int targetsMade = 0;
+int64_t targetPixelsMade = 0;
 
 /// Whether pixels can be read in the order in which the screen's target holds them.
 bool ReadsBgra() {
@@ -68,11 +69,16 @@ int Target::Made() {
   return targetsMade;
 }
 
+int64_t Target::PixelsMade() {
+  return targetPixelsMade;
+}
+
 Target::Target(int width, int height, Kind kind)
     : area{0, 0, width, height},
       color(Handle::Kind::Texture),
       framebuffer(Handle::Kind::Framebuffer) {
   ++targetsMade;
+  targetPixelsMade += static_cast<int64_t>(width) * height;
   // A target may be made in the middle of a pass, when a list first shows a render texture.
   GLint boundFramebuffer = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &boundFramebuffer);

@@ -18,6 +18,8 @@ class Target final {
   explicit Target(PixelRect area) : area(area) {}
   /// How many have been made so far.
   static int Made();
+  /// The pixels of those made, all together.
+  static int64_t PixelsMade();
 
   explicit operator bool() const { return static_cast<bool>(framebuffer); }
   PixelRect Area() const { return area; }

@@ -153,6 +153,14 @@ const Target& TextureStore::TargetOf(const Texture& texture) {
   return *store.target;
 }
 
+void TextureStore::ForgetContent(const Texture& texture) {
+  TextureStore& store = Of(texture);
+  store.held.clear();
+  store.kept.reset();
+  store.change = {};
+  texture.stamp = NewStamp();
+}
+
 const Target& TextureStore::WrittenTargetOf(const Texture& texture) {
   const Target& target = TargetOf(texture);
   if (KeptPictures* kept = Of(texture).kept.get()) kept->WriteOut(target);

@@ -23,6 +23,8 @@ class TextureStore final {
   static void Prepare(const Texture& texture, Alpha alpha);
   /// Of a render texture.
   static const Target& TargetOf(const Texture& texture);
+  /// Forgets what the render texture holds, and all that was kept of it, but keeps its target.
+  static void ForgetContent(const Texture& texture);
   /// The same, once it holds all that its kept pictures put into it: for GL to read.
   static const Target& WrittenTargetOf(const Texture& texture);
   /// Of a render texture: the `ViewKey` of the picture that it holds, empty when not known.
