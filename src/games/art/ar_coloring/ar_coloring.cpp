@@ -87,7 +87,7 @@ void ARColoringObjectView::PlayDidYouKnow() {
   audioInstruction->Stop();
   audioInstruction->clip = clip;
   audioInstruction->Play();
-  UICompanionMessage& banner = UICompanionMessage::Instance();
+  const kit::SpeechBanner banner = Banner();
   banner.SetLinesByLeght(Texts::GetTextActivities(name));
   banner.ShowMessage(clip->Length() + 0.5f);
 }
