@@ -10,7 +10,6 @@
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/label.h"
 #include "platform/ui/tweens.h"
