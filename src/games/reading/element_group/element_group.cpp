@@ -11,7 +11,6 @@
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
 #include "platform/ui/canvas_group.h"
-#include "platform/ui/label.h"
 #include "platform/ui/tweens.h"
 #include "theme/art.h"
 #include "theme/surfaces.h"
