@@ -8,10 +8,15 @@ Reads ninja's dependency log of a build that has compiled the games, so build th
 It prints the median and the largest count of project headers (those under src/) over the objects
 of src/games/, the largest few by name, and for each header given with --touch the number of
 objects that include it, directly or not, and how many of them are games'.
+
+With --via it also lists, over the game objects near the median, the headers that they pull in
+without including them themselves, each with the headers that bring it in: where a chain may be cut.
 """
 
 import argparse
+import collections
 import os
+import re
 import statistics
 import subprocess
 import sys
@@ -44,11 +49,53 @@ def read_deps(build):
     return deps
 
 
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+
+
+def includes(path):
+    """The project files that a file includes itself, as paths from the root."""
+    try:
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+    except OSError:
+        return set()
+    found = set()
+    for name in INCLUDE.findall(text):
+        for candidate in (os.path.join("src", name), os.path.join(os.path.dirname(path), name)):
+            if os.path.exists(candidate):
+                found.add(os.path.normpath(candidate))
+                break
+    return found
+
+
+def print_via(deps, games, counts, spread, top):
+    """The headers that the games near the median pull in through others, and through which."""
+    median = statistics.median(counts.values())
+    near = [o for o, c in counts.items() if abs(c - median) <= spread]
+    pulled, through = collections.Counter(), collections.defaultdict(collections.Counter)
+    for obj in near:
+        headers = {p for p in games[obj] if p.endswith(".h")}
+        own = [p for p in games[obj] if p.startswith("src/games/")]
+        named = set().union(*(includes(p) for p in own))
+        for header in headers - named - set(own):
+            pulled[header] += 1
+            parents = sorted(p.removeprefix("src/") for p in headers
+                             if header in includes(p) and p not in own)
+            through[header][", ".join(parents)] += 1
+    print(f"game objects within {spread} of the median: {len(near)}; headers they do not include "
+          "themselves, and what brings them in:")
+    for header, count in pulled.most_common(top):
+        ways = "; ".join(f"{w} ({n})" for w, n in through[header].most_common(3))
+        print(f"  {count:4d}  {header}  <- {ways}")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default="build/release")
     parser.add_argument("--touch", action="append", help="a header to count the rebuilds of")
     parser.add_argument("--top", type=int, default=5, help="how many of the largest to name")
+    parser.add_argument("--via", type=int, metavar="SPREAD",
+                        help="list the chains of the games within SPREAD headers of the median")
     args = parser.parse_args()
 
     deps = read_deps(args.build)
@@ -66,6 +113,8 @@ def main():
         users = [o for o, d in deps.items() if header in d]
         print(f"touching {header}: {len(users)} objects, "
               f"{sum(1 for o in users if o in games)} of them games")
+    if args.via is not None:
+        print_via(deps, games, counts, args.via, max(args.top, 30))
 
 
 if __name__ == "__main__":

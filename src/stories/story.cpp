@@ -389,7 +389,7 @@ void Story::WrongAnswerSelected(const Question2& question) {
 }
 
 void Story::RightAnswerSelected(const Question2& question) {
-  UICompanionMessage::Instance().HideMessageNow();
+  Banner().HideMessageNow();
   Record(question, true);
   const Chapter& chapter = current.chapters[chapterIndex];
   if (debugMode) {

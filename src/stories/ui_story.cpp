@@ -168,7 +168,7 @@ void UIStory::Start() {
   ResizeUI();
   barStory->uIStory = this;
   if (handHint) handHint->Run(handHint->ShowHandHint(1));
-  UICompanionMessage::Instance().SetBannerWhite();
+  Banner().SetBannerWhite();
 }
 
 void UIStory::ResizeUI() {

@@ -34,7 +34,7 @@ void EndAttempt() {
   ChallengeController::ResetLevels();
   ChallengeController::HideUICanvas();
   ChallengeController::HideUIElements();
-  Banner().Reset();
+  UICompanionMessage::Instance().Reset();
 }
 
 void ForgetActivity() {

@@ -32,8 +32,8 @@ Asset<AudioClip> GetAudioClipRandomCongratulation(bool showInBanner, const VFS* 
   const std::string_view id = soundsCongratulations[GetNumRandom()];
   const Asset<AudioClip> clip = GetAudioClipCongratulation(id, vfs);
   if (showInBanner && clip) {
-    Banner().SetOneLine(Texts::GetTextCompanion(id));
-    Banner().ShowMessage(clip->Length());
+    UICompanionMessage::Instance().SetOneLine(Texts::GetTextCompanion(id));
+    UICompanionMessage::Instance().ShowMessage(clip->Length());
   }
   return clip;
 }

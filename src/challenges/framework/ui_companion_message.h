@@ -24,7 +24,7 @@ class VFS;
 /// The app's one speech banner: a companion's portrait, a line of text and its voice. It lies over
 /// the scenes and outlives them. At the top it ends 68 design units below the edge of the screen.
 ///
-///     co_await Seconds(Banner().ShowMessageByID("riddle_0", vfs, true));
+///     co_await Seconds(UICompanionMessage::Instance().ShowMessageByID("riddle_0", vfs, true));
 class UICompanionMessage final : public Component {
  public:
   enum class CHARACTER_CIRCLE { BRINKO, QUELU, PUMBI };
@@ -125,9 +125,5 @@ class UICompanionMessage final : public Component {
   TaskHandle shrinking;
   TaskHandle speaking;
 };
-
-inline UICompanionMessage& Banner() {
-  return UICompanionMessage::Instance();
-}
 
 }  // namespace brinko

@@ -65,7 +65,7 @@ void TurnGame::SetUp() {
   soundsVfs = SoundLookup();
   sounds = AddAudioSources(*object, 2);
   GetSizesCanvas(*canvas->object);
-  Banner().SetBannerBlueColours();
+  UICompanionMessage::Instance().SetBannerBlueColours();
   board->SetShown(false);
   Prepare();
   SetUpBar();
@@ -94,7 +94,7 @@ Task TurnGame::Turn(float delay) {
   if (!std::exchange(dealtAhead, false)) {
     ClearGame();
     if (levels[currentLevel].CheckIfWin()) {
-      Banner().HideMessageNow();
+      UICompanionMessage::Instance().HideMessageNow();
       const bool wasLast = ++currentLevel >= levels.Count();
       co_await OnLevelWon();
       Controller().finishChallenge = wasLast;
@@ -130,7 +130,7 @@ Task TurnGame::CelebrateLevel(bool) {
 }
 
 void TurnGame::Win(float delay) {
-  Banner().HideMessageNow();
+  UICompanionMessage::Instance().HideMessageNow();
   EndHint();
   CountWin();
   StartGame(delay);
@@ -161,7 +161,7 @@ void TurnGame::ShowBoard(float fadeSeconds) {
 }
 
 float TurnGame::Instruct(std::string_view id, bool hideWhenDone) {
-  return Banner().ShowMessageByID(id, soundsVfs, hideWhenDone);
+  return UICompanionMessage::Instance().ShowMessageByID(id, soundsVfs, hideWhenDone);
 }
 
 void TurnGame::Record(std::string_view question, bool correct, UniqueCard card) {

@@ -37,7 +37,7 @@ std::future<bool> SaveScreenToAlbum(std::string_view prefix) {
 
 Task TakePhoto(CanvasGroup& controls, AudioSource* shutter, int& taken) {
   controls.SetShown(false);
-  UICompanionMessage::Instance().HideMessageNow();
+  Banner().HideMessageNow();
   const bool exitShown = ChallengeSession::ExitButtonShown();
   if (exitShown) ChallengeSession::ShowExitButton(false);
   co_await Seconds(0.5f);

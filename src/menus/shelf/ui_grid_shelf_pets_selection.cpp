@@ -107,9 +107,9 @@ void Self::Open() {
   BrinkoReminderPlayChallenge::Shared().reminderPlayChallengeStop = true;
   audio->clip = LoadSpokenLine("Shelf/ui_morvi_grid_select_pet");
   audio->Play();
-  Banner().SetBannerBlueColours();
-  Banner().SetLinesByLeght(GetTextUI("ui_morvi_grid_select_pet"));
-  Banner().ShowMessage();
+  UICompanionMessage::Instance().SetBannerBlueColours();
+  UICompanionMessage::Instance().SetLinesByLeght(GetTextUI("ui_morvi_grid_select_pet"));
+  UICompanionMessage::Instance().ShowMessage();
   if (view1) return;
   BuildGrid();
   BuildDetail();
@@ -129,7 +129,7 @@ Task Self::TouchPetCover(int index) {
   ContentChoices::Instance().slugPet = chosen->slugPet;
   view1->SetActive(false);
   view2->SetActive(true);
-  Banner().HideMessageNow();
+  UICompanionMessage::Instance().HideMessageNow();
   namePet->text = Texts::GetTextNameCharacter(chosen->slugPet);
   audio->clip = Resources::Load<AudioClip>("Sounds/Morvi/Names Pets/ES/" + chosen->slugPet);
   audio->Play();
@@ -209,7 +209,7 @@ void Self::HideShelfView2() {
   ExperienceWishes::Instance().need3DPet = false;
   view2->SetActive(false);
   view1->SetActive(true);
-  Banner().ShowMessageNow();
+  UICompanionMessage::Instance().ShowMessageNow();
 }
 
 void Self::HideShelfView1() {
@@ -217,7 +217,7 @@ void Self::HideShelfView1() {
   door.HideCanvasShelfNow();
   door.ShowShelfPetsSelection(false);
   shelf->Run(shelf->TouchButtonBack());
-  Banner().HideMessageNow();
+  UICompanionMessage::Instance().HideMessageNow();
   BrinkoReminderPlayTracking::ResetReminderByObservingUI();
 }
 

@@ -22,33 +22,34 @@ using CompanionTest = ChallengeTest;
 
 TEST_F(CompanionTest, BannerHidesOnTimeAndNeverTakesANewMessageWithIt) {
   const Asset<AudioClip> clip = Congratulations::GetAudioClipTryAgain();
-  const float seconds = Banner().ShowMessageWithAudio("Mira", {clip, nullptr, clip}, true);
+  const float seconds =
+      UICompanionMessage::Instance().ShowMessageWithAudio("Mira", {clip, nullptr, clip}, true);
   EXPECT_FLOAT_EQ(seconds, 1 + 2 * clip->Length());
-  EXPECT_EQ(Banner().textMessage->text, "Mira.");
+  EXPECT_EQ(UICompanionMessage::Instance().textMessage->text, "Mira.");
   driver.Wait(clip->Length() * 1.5f + 0.2f);
-  EXPECT_TRUE(Banner().GetAudioSeqSource()->IsPlaying());
+  EXPECT_TRUE(UICompanionMessage::Instance().GetAudioSeqSource()->IsPlaying());
 
-  Banner().ShowMessageWithAudio("¿Cuál es?", Asset<AudioClip>(), false);
-  EXPECT_EQ(Banner().textMessage->text, "¿Cuál es?");
-  EXPECT_FALSE(Banner().GetAudioSeqSource()->IsPlaying());
+  UICompanionMessage::Instance().ShowMessageWithAudio("¿Cuál es?", Asset<AudioClip>(), false);
+  EXPECT_EQ(UICompanionMessage::Instance().textMessage->text, "¿Cuál es?");
+  EXPECT_FALSE(UICompanionMessage::Instance().GetAudioSeqSource()->IsPlaying());
   driver.Wait(seconds);
-  EXPECT_TRUE(Banner().IsDisplayed());
+  EXPECT_TRUE(UICompanionMessage::Instance().IsDisplayed());
 
-  Banner().BeginHideMessage();
+  UICompanionMessage::Instance().BeginHideMessage();
   driver.Wait(0.1f);
-  Banner().ShowMessage(1);
+  UICompanionMessage::Instance().ShowMessage(1);
   driver.Wait(1.1f);
-  EXPECT_TRUE(Banner().IsDisplayed());
-  EXPECT_EQ(Banner().contRect->LocalScale().x, 1);
+  EXPECT_TRUE(UICompanionMessage::Instance().IsDisplayed());
+  EXPECT_EQ(UICompanionMessage::Instance().contRect->LocalScale().x, 1);
   driver.Wait(0.5f);
-  EXPECT_FALSE(Banner().IsDisplayed());
+  EXPECT_FALSE(UICompanionMessage::Instance().IsDisplayed());
 }
 
 TEST_F(CompanionTest, ALineWhoseVoiceIsMissingStaysASecond) {
   const ExpectedErrors missing;
-  EXPECT_EQ(Banner().ShowMessageByID("no_such_line", VFS(), true), 1);
+  EXPECT_EQ(UICompanionMessage::Instance().ShowMessageByID("no_such_line", VFS(), true), 1);
   EXPECT_FALSE(missing.messages.empty());
-  EXPECT_TRUE(Banner().IsDisplayed());
+  EXPECT_TRUE(UICompanionMessage::Instance().IsDisplayed());
 }
 
 TEST_F(CompanionTest, WearsTheCameraCompanionsCostumeAndGreetsAtATap) {

@@ -79,7 +79,7 @@ TEST_F(AdjectiveTalePlay, APictureThatCannotBeSavedIsSaidToHaveFailedAndTheTaleG
   drive::PlayUntil(
       play,
       [&] {
-        told = told || UICompanionMessage::Instance().textMessage->PlainText() == failed;
+        told = told || Banner().textMessage->PlainText() == failed;
         return TheGame().CurrentLevel() == 2 && TheGame().IsAsking();
       },
       "the last step");

@@ -392,14 +392,14 @@ TEST(Coloring3D, TheStickOfAFlyingToyStandsClearOfTheToyThePrintTheButtonsAndThe
       Joystick& stick = *toy.GetInChildren<Joystick>();
       ASSERT_TRUE(stick.object->IsActive());
       driver.Tap(view.object->FindDeep("ButtonDidYouKnow"));
-      ASSERT_TRUE(Banner().IsDisplayed());
+      ASSERT_TRUE(UICompanionMessage::Instance().IsDisplayed());
       const Rect base = Ui::ScreenRect(*stick.object);
       const Rect whole{{0, 0}, Vec2(screen.pixels)};
       EXPECT_TRUE(whole.Contains(base.min) && whole.Contains(base.Max()));
       EXPECT_FALSE(base.Overlaps(PrintOnScreen(Game::SheetName(slug))));
       for (const char* button : {"ButtonDidYouKnow", "ButtonPhoto", "ButtonExitChallenge"})
         EXPECT_FALSE(base.Overlaps(*drive::SeenRect(*FindObject(button)))) << button;
-      EXPECT_FALSE(base.Overlaps(Ui::ScreenRect(*Banner().bannerMessage)));
+      EXPECT_FALSE(base.Overlaps(Ui::ScreenRect(*UICompanionMessage::Instance().bannerMessage)));
 
       Object& flying = slug == "zeppelin" ? *toy.Get<MorviZeppelinAR>()->zeppelin
                                           : *toy.Get<MorviBalloon>()->balloon;
@@ -436,7 +436,7 @@ TEST(Coloring3D, TheFactsAlternateAndThePhotoLeavesTheBannerHidden) {
   }
   for (size_t press = 1; press < heard.size(); ++press)
     EXPECT_EQ(heard[press], 3 - heard[press - 1]) << "one, then the other";
-  EXPECT_TRUE(Banner().IsDisplayed());
+  EXPECT_TRUE(UICompanionMessage::Instance().IsDisplayed());
 
   driver.Tap(view.object->FindDeep("ButtonPhoto"));
   driver.Wait(0.3f);
@@ -444,7 +444,7 @@ TEST(Coloring3D, TheFactsAlternateAndThePhotoLeavesTheBannerHidden) {
   driver.Wait(1);
   EXPECT_EQ(view.canvasGroup->alpha, 1);
   EXPECT_EQ(view.picturesTaken, 1);
-  EXPECT_FALSE(Banner().IsDisplayed());
+  EXPECT_FALSE(UICompanionMessage::Instance().IsDisplayed());
 }
 
 TEST(Coloring3D, EverySheetHasItsPicturesModelNameAndFactsInEveryLanguage) {

@@ -153,7 +153,7 @@ TEST(ModelingClay, TheCompanionStandsBetweenTheBannerAndTheCardsOnAPhoneAsOnATab
     SCOPED_TRACE(screen.units);
     drive::AppDriver driver({.driver = {.screen = screen}});
     Game& game = OpenAtTheGrid(driver);
-    driver.Until([] { return Banner().IsDisplayed(); }, "the banner");
+    driver.Until([] { return UICompanionMessage::Instance().IsDisplayed(); }, "the banner");
     driver.Wait(1);
     // The box that takes its touches holds its figure.
     Object& view = *game.imgCompanionTop->filmedIdle->view->object;
@@ -161,7 +161,7 @@ TEST(ModelingClay, TheCompanionStandsBetweenTheBannerAndTheCardsOnAPhoneAsOnATab
     const Rect figure = Ui::ScreenRect(*view.FindDeep("Body"));
     for (const Ref<UIMorviItemGridOptionModeling>& card : game.gridOptions)
       EXPECT_FALSE(figure.Overlaps(Ui::ScreenRect(*card->object)));
-    EXPECT_FALSE(figure.Overlaps(Ui::ScreenRect(*Banner().bannerMessage)));
+    EXPECT_FALSE(figure.Overlaps(Ui::ScreenRect(*UICompanionMessage::Instance().bannerMessage)));
   }
 }
 

@@ -148,7 +148,7 @@ class WithoutMicrophone : public testing::Test {
 };
 
 TEST_F(WithoutMicrophone, TheChildIsAskedForOneAndTheLessonClosesAfterAWhile) {
-  EXPECT_TRUE(Banner().textMessage->text.Contains("micrófono"));
+  EXPECT_TRUE(UICompanionMessage::Instance().textMessage->text.Contains("micrófono"));
   driver.Wait(5);
   EXPECT_EQ(Scenes::Current(), "Challenge_Lesson");
   driver.UntilScene("Main");

@@ -285,7 +285,8 @@ void LookAtEveryWeighing(const char* slug, int seed, int questions) {
     const ComparisonSentence sentence =
         CompareThings(lighterFirst ? game.cardB->obj : game.cardA->obj, Asked(game),
                       lighterFirst ? game.cardA->obj : game.cardB->obj);
-    EXPECT_EQ(Banner().textMessage->PlainText().Replace("\n", " ").Utf8(), sentence.shown.Utf8());
+    EXPECT_EQ(UICompanionMessage::Instance().textMessage->PlainText().Replace("\n", " ").Utf8(),
+              sentence.shown.Utf8());
     std::vector<float> sizes;
     for (const auto& [view, thing] : {std::pair{game.resultLeft, game.cardA->obj},
                                       std::pair{game.resultRight, game.cardB->obj}}) {

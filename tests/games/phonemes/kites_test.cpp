@@ -169,8 +169,8 @@ class KitesInEnglish : public Kites {
 };
 
 TEST_F(KitesInEnglish, PlayInSpanishAndGiveTheAppItsLanguageBackAtTheEnd) {
-  EXPECT_TRUE(Banner().textMessage->text.Contains("el sonido de la eme"))
-      << Banner().textMessage->text.Utf8();
+  EXPECT_TRUE(UICompanionMessage::Instance().textMessage->text.Contains("el sonido de la eme"))
+      << UICompanionMessage::Instance().textMessage->text.Utf8();
   const Ref<LIN_VIS_Kite> wrong = KiteOf(false);
   driver.Tap(wrong->object);
   EXPECT_EQ(game().uiText->text, wrong->word.word.ToUpper());

@@ -33,8 +33,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(BannerPortrait, TheFirstInstructionShowsTheGamesSpeaker) {
   drive::AppDriver driver;
   drive::EnterActivity(driver, GetParam().slug);
-  driver.Until([] { return Banner().IsDisplayed(); }, "the first instruction");
-  EXPECT_EQ(Banner().currentMode, GetParam().portrait);
+  driver.Until([] { return UICompanionMessage::Instance().IsDisplayed(); },
+               "the first instruction");
+  EXPECT_EQ(UICompanionMessage::Instance().currentMode, GetParam().portrait);
   EXPECT_TRUE(driver.Errors().empty());
 }
 

@@ -153,7 +153,7 @@ TEST_F(SyllableGames, OutsideChileTheBannerAsksWhereTheSyllableLiesAndNamesTheWo
   UntilNextTurn(game);
   // Every word of the first set has one syllable marked.
   const std::vector<bool> active = ActiveOf(game.currentPair);
-  EXPECT_EQ(Banner().textMessage->text.Utf8(),
+  EXPECT_EQ(UICompanionMessage::Instance().textMessage->text.Utf8(),
             fmt::format("{} {}?", Texts::GetTextActivities(GetInstruction(active)).Utf8(),
                         Game::Name(game.currentPair.full).Utf8()));
   Country::Set("CL");

@@ -168,7 +168,7 @@ TEST_F(SortSyllablesPlay, AFilledSlotTakesNoTwinSyllableAndAWordFormedSaysNoMore
   bool shown = false;
   driver.Until(
       [&] {
-        shown = shown || Banner().IsDisplayed();
+        shown = shown || UICompanionMessage::Instance().IsDisplayed();
         return game.IsAsking() || ChallengeController::Instance().finishChallenge;
       },
       "the next word");

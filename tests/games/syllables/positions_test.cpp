@@ -37,7 +37,8 @@ TEST_F(SyllableGames, ThePositionBoardWritesTheSyllableAsTheWormShowsItAndLooksR
   std::string tiles;
   for (const Ref<Count_Syllables_Letter>& tile : game.plate->Tiles())
     tiles += drive::TextOf(*tile->object);
-  EXPECT_THAT(Banner().textMessage->text.Utf8(), testing::EndsWith(" " + tiles + "."));
+  EXPECT_THAT(UICompanionMessage::Instance().textMessage->text.Utf8(),
+              testing::EndsWith(" " + tiles + "."));
 }
 
 TEST_F(SyllableGames, ThePartnerBookShowsTheCompanionInPlaceOfTheWorm) {

@@ -23,7 +23,7 @@ TEST_F(SyllableGames, ATurnOfTwoRightCardsEndsWithTheSecondAndIsNotAskedAgain) {
   EXPECT_EQ(game.wordBox->Find("Text")->Get<Label>()->text, "GA");
   driver.Tap(second);
   EXPECT_FALSE(game.IsAsking());
-  EXPECT_FALSE(driver.WaitFor([] { return Banner().IsDisplayed(); }, 5));
+  EXPECT_FALSE(driver.WaitFor([] { return UICompanionMessage::Instance().IsDisplayed(); }, 5));
 }
 
 }  // namespace

@@ -95,8 +95,8 @@ void TwoPictureGame::NewGame(Turn next) {
 
 Task TwoPictureGame::Ask() {
   ShowBoard();
-  Banner().SetLinesByLeght(turn.banner);
-  Banner().ShowMessage(0);
+  UICompanionMessage::Instance().SetLinesByLeght(turn.banner);
+  UICompanionMessage::Instance().ShowMessage(0);
   PlayInstruction(0);
   Unlock();
   co_return;

@@ -7,7 +7,6 @@
 #include "challenges/widgets/answers/challenge_card.h"
 #include "platform/base/random.h"
 #include "platform/scene/easing.h"
-#include "platform/scene/scenes.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"

@@ -9,7 +9,6 @@
 #include "challenges/kit/variants.h"
 #include "challenges/widgets/answers/order_words_slot.h"
 #include "platform/base/random.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/grid_layout.h"
 #include "theme/art.h"
 #include "theme/layouts.h"

@@ -11,7 +11,6 @@
 #include "games/art/album.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
-#include "platform/render/sprite.h"
 #include "platform/scene/object_template.h"
 #include "platform/tracking/image_target.h"
 #include "platform/tracking/tracker.h"
@@ -87,7 +86,7 @@ void ARColoringObjectView::PlayDidYouKnow() {
   audioInstruction->Stop();
   audioInstruction->clip = clip;
   audioInstruction->Play();
-  UICompanionMessage& banner = UICompanionMessage::Instance();
+  const kit::SpeechBanner banner = Banner();
   banner.SetLinesByLeght(Texts::GetTextActivities(name));
   banner.ShowMessage(clip->Length() + 0.5f);
 }

@@ -194,7 +194,7 @@ void UIMorviARView3DColoring::PlayDidYouKnow() {
   if (!clip) return;
   audioDidYouKnow->clip = clip;
   audioDidYouKnow->Play();
-  UICompanionMessage& banner = Banner();
+  const kit::SpeechBanner banner = Banner();
   banner.SetLinesByLeght(Texts::GetTextActivities(name));
   banner.ShowMessage(clip->Length() + 0.5f);
 }

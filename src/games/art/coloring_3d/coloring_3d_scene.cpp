@@ -6,7 +6,6 @@
 #include "games/art/coloring_3d/coloring_3d.h"
 #include "games/art/coloring_3d/toys.h"
 #include "platform/render/camera.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/scroll_view.h"
 #include "theme/art.h"

@@ -2,7 +2,6 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/turn_game.h"
 #include "games/art/colour_by_region/colour_by_region.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/fitters.h"
 #include "theme/art.h"
 #include "theme/surfaces.h"

@@ -7,7 +7,6 @@
 #include "games/art/modeling_clay/modeling_clay.h"
 #include "platform/model/model.h"
 #include "platform/render/camera.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/linear_layout.h"
 #include "theme/art.h"

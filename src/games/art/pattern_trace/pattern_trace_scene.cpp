@@ -7,7 +7,6 @@
 #include "drawing/tracing/tracing_surface.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "games/art/pattern_trace/pattern_trace.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "theme/art.h"
 #include "theme/palette.h"

@@ -19,7 +19,6 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/object_template.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/image.h"
 #include "theme/art.h"
 #include "theme/surfaces.h"

@@ -2,7 +2,6 @@
 
 #include "challenges/kit/game.h"
 #include "platform/base/random.h"
-#include "platform/scene/scenes.h"
 #include "theme/art.h"
 
 namespace brinko::classify_weight {

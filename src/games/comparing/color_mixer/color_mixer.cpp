@@ -13,7 +13,6 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/object_template.h"
-#include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"

@@ -9,7 +9,6 @@
 #include "platform/base/random.h"
 #include "platform/render/camera.h"
 #include "platform/render/environment.h"
-#include "platform/scene/scenes.h"
 #include "platform/scene/screen.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"

@@ -4,7 +4,6 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "platform/base/random.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"

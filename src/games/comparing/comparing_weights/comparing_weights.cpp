@@ -1,7 +1,6 @@
 #include "games/comparing/comparing_weights/comparing_weights.h"
 
 #include "challenges/kit/game.h"
-#include "platform/scene/scenes.h"
 #include "theme/art.h"
 
 namespace brinko::comparing_weights {

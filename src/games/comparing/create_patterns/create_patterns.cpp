@@ -5,7 +5,6 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/praise.h"
 #include "platform/base/random.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/linear_layout.h"

@@ -5,7 +5,6 @@
 #include "challenges/kit/companion_tovi.h"
 #include "challenges/kit/game.h"
 #include "platform/base/random.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/grid_layout.h"

@@ -6,7 +6,6 @@
 #include "challenges/kit/game.h"
 #include "platform/base/random.h"
 #include "platform/physics/collider_2d.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"

@@ -5,7 +5,6 @@
 #include "games/cursive/cursive_tracing.h"
 #include "games/cursive/letter_grid.h"
 #include "platform/scene/ready_ahead.h"
-#include "platform/scene/scenes.h"
 
 namespace brinko::cursive {
 

@@ -3,7 +3,6 @@
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "games/cursive/cursive_tracing.h"
 #include "platform/scene/ready_ahead.h"
-#include "platform/scene/scenes.h"
 
 namespace brinko::cursive {
 

@@ -4,7 +4,6 @@
 #include "challenges/kit/game.h"
 #include "content/word_objects.h"
 #include "core/texts.h"
-#include "platform/scene/scenes.h"
 #include "theme/art.h"
 #include "theme/layouts.h"
 #include "theme/surfaces.h"

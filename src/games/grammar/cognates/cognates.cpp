@@ -11,7 +11,6 @@
 #include "platform/base/strings.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/object_template.h"
-#include "platform/scene/scenes.h"
 #include "platform/scene/tween.h"
 #include "theme/art.h"
 #include "theme/view_3d.h"

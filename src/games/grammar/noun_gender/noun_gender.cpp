@@ -5,7 +5,6 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/phrases.h"
 #include "core/modes.h"
-#include "platform/scene/scenes.h"
 #include "theme/art.h"
 #include "theme/layouts.h"
 #include "theme/surfaces.h"

@@ -5,7 +5,6 @@
 #include "content/word_assets.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
-#include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"

@@ -7,7 +7,6 @@
 #include "platform/base/random.h"
 #include "platform/render/ahead.h"
 #include "platform/render/sprite.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/grid_layout.h"
 #include "theme/art.h"
 #include "theme/controls.h"

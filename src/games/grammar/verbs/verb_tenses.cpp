@@ -5,7 +5,6 @@
 #include "challenges/kit/phrases.h"
 #include "core/texts.h"
 #include "platform/base/strings.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "theme/art.h"
 #include "theme/layouts.h"

@@ -5,7 +5,6 @@
 #include "games/letters/alphabet_spiral/alphabet_spiral.h"
 #include "platform/model/model.h"
 #include "platform/render/camera.h"
-#include "platform/scene/scenes.h"
 #include "theme/art.h"
 #include "theme/controls.h"
 #include "theme/surfaces.h"

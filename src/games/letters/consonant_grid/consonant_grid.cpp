@@ -22,7 +22,6 @@
 #include "core/texts.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
-#include "platform/scene/scenes.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/tweens.h"

@@ -11,7 +11,6 @@
 #include "core/language.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
-#include "platform/scene/scenes.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"

@@ -9,7 +9,6 @@
 #include "core/country.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "theme/art.h"

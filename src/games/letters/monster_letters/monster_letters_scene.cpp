@@ -1,7 +1,6 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "games/letters/monster_letters/monster_letters.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/endless_scroll.h"
 #include "platform/ui/fitters.h"
 #include "platform/ui/linear_layout.h"

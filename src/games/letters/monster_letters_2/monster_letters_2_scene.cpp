@@ -2,7 +2,6 @@
 #include "challenges/kit/game.h"
 #include "games/letters/monster_letters/monster_letters.h"
 #include "games/letters/monster_letters_2/monster_letters_2.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/linear_layout.h"
 #include "theme/art.h"
 #include "theme/layouts.h"

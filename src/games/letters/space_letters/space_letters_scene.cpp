@@ -4,7 +4,6 @@
 #include "challenges/widgets/cameras/sensor_cameras.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "games/letters/space_letters/space_letters.h"
-#include "platform/scene/scenes.h"
 #include "theme/art.h"
 #include "theme/palette.h"
 #include "theme/place.h"

@@ -12,7 +12,6 @@
 #include "core/texts.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
-#include "platform/scene/scenes.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout.h"

@@ -14,7 +14,6 @@
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
 #include "platform/physics/collider_2d.h"
-#include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"

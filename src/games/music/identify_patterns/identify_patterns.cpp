@@ -4,7 +4,6 @@
 #include "challenges/kit/game.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
-#include "platform/scene/scenes.h"
 #include "theme/art.h"
 
 namespace brinko::identify_patterns {

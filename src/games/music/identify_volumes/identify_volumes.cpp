@@ -5,7 +5,6 @@
 #include "challenges/kit/banner.h"
 #include "challenges/kit/game.h"
 #include "platform/base/random.h"
-#include "platform/scene/scenes.h"
 #include "theme/art.h"
 
 namespace brinko::identify_volumes {

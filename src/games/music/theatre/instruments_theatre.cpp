@@ -18,7 +18,6 @@
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/scene/object_template.h"
-#include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"

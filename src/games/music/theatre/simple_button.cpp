@@ -83,7 +83,7 @@ void SimpleButton::ScaleDown() {
 }
 
 void SimpleButton::ShowButtonNameOnBanner() {
-  UICompanionMessage& banner = Banner();
+  const kit::SpeechBanner banner = Banner();
   banner.PutInTop();
   banner.SetOneLineExpresion(buttonName);
   banner.ShowMessage(LengthOf(buttonNameClip) + 1);

@@ -23,7 +23,6 @@
 #include "platform/physics/drawn_bounds.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/object_template.h"
-#include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/text/text_3d.h"
 #include "shell/main_scene_link.h"

@@ -11,7 +11,6 @@
 #include "platform/base/random.h"
 #include "platform/render/ahead.h"
 #include "platform/render/camera.h"
-#include "platform/scene/scenes.h"
 #include "platform/scene/tween.h"
 #include "theme/art.h"
 #include "theme/controls.h"

@@ -13,7 +13,6 @@
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/object_template.h"
-#include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/ui/canvas_group.h"
 #include "theme/art.h"

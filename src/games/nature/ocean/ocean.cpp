@@ -17,7 +17,6 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/find.h"
 #include "platform/scene/object_template.h"
-#include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
 #include "theme/art.h"

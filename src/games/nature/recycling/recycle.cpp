@@ -14,7 +14,6 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/light.h"
 #include "platform/scene/object_template.h"
-#include "platform/scene/scenes.h"
 #include "platform/scene/tween.h"
 #include "theme/art.h"
 #include "theme/view_3d.h"

@@ -15,7 +15,6 @@
 #include "core/texts.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/image.h"
 #include "shell/hand_hint.h"
 #include "theme/art.h"

@@ -8,7 +8,6 @@
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
 #include "platform/render/sprite.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"

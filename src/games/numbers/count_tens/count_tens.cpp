@@ -11,7 +11,6 @@
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/render/sprite.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout.h"
 #include "shell/hand_hint.h"

@@ -6,7 +6,6 @@
 #include "content/clips.h"
 #include "core/texts.h"
 #include "platform/audio/audio_source.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"

@@ -18,7 +18,6 @@
 #include "core/palette.h"
 #include "platform/base/random.h"
 #include "platform/render/camera.h"
-#include "platform/scene/scenes.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"

@@ -11,7 +11,6 @@
 #include "content/clips.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"

@@ -7,7 +7,6 @@
 #include "core/childrens_controller.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "platform/base/log.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "theme/art.h"

@@ -8,7 +8,6 @@
 #include "content/word_objects.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/scene/object_template.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/tweens.h"
 #include "theme/art.h"
 

@@ -9,7 +9,6 @@
 #include "core/complexity.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/tweens.h"

@@ -11,7 +11,6 @@
 #include "content/word_objects.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "theme/art.h"
 #include "theme/palette.h"

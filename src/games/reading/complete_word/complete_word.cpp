@@ -10,7 +10,6 @@
 #include "challenges/kit/word_table/word_table.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/label.h"

@@ -8,7 +8,6 @@
 #include "platform/animation/animator.h"
 #include "platform/base/random.h"
 #include "platform/model/model.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/grid_layout.h"

@@ -7,7 +7,6 @@
 #include "challenges/widgets/answers/challenge_card.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"

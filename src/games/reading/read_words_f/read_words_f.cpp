@@ -12,7 +12,6 @@
 #include "platform/base/random.h"
 #include "platform/render/ahead.h"
 #include "platform/render/sprite.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/label.h"

@@ -6,7 +6,6 @@
 #include "challenges/widgets/answers/challenge_card.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "shell/hand_hint.h"
 #include "theme/art.h"

@@ -7,7 +7,6 @@
 #include "challenges/kit/game.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
-#include "platform/scene/scenes.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"

@@ -6,7 +6,6 @@
 #include "core/texts.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/base/random.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"

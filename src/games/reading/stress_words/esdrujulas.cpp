@@ -3,7 +3,6 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/grid_layout.h"
 #include "theme/art.h"
 #include "theme/layouts.h"

@@ -3,7 +3,6 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "platform/model/model.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"
 #include "theme/art.h"

@@ -79,7 +79,7 @@ void AudioManager::PlayAudio(int index) {
   if (clip) {
     _audioSource->Play();
     if (!entry.caption.IsEmpty()) {
-      UICompanionMessage& banner = UICompanionMessage::Instance();
+      const kit::SpeechBanner banner = Banner();
       banner.SetLinesByLeght(entry.caption);
       if (entry.speaker) banner.ShowSpeaker(entry.speaker);
       banner.ShowMessage(LengthOf(clip) + 0.5f);

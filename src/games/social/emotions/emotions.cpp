@@ -221,7 +221,7 @@ void Challenge_INTRA_LIN_1_Emotions::MakeReady() {
 
 void Challenge_INTRA_LIN_1_Emotions::Start() {
   complexity = Complexity::Moderate;
-  UICompanionMessage::Instance().HideMessageNow();
+  Banner().HideMessageNow();
 }
 
 void Situations::Start() {
@@ -245,7 +245,7 @@ Task Situations::Ask() {
     kit::SetText(button, Texts::GetTextActivities(choice.text));
   }
   co_await Seconds(0.6f);
-  UICompanionMessage& banner = UICompanionMessage::Instance();
+  const kit::SpeechBanner banner = Banner();
   const float said = banner.ShowMessageByID(situation.line, kit::SoundLookup(), false);
   co_await Seconds(said);
   choices->SetActive(true);

@@ -181,7 +181,7 @@ Text Stage::Phrase(courtesy::Phrases phrase) const {
 
 void Stage::Start() {
   // What the scene before said is not this scene's.
-  UICompanionMessage::Instance().HideMessageNow();
+  Banner().HideMessageNow();
 }
 
 void INTER_LIN_1_Magic_Word_VFS::MakeReady() {

@@ -3,7 +3,6 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "core/texts.h"
-#include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 #include "platform/scene/object_template.h"
 #include "theme/art.h"

@@ -19,7 +19,6 @@
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 #include "platform/input/input.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/linear_layout.h"
 #include "platform/ui/mask.h"
 #include "platform/ui/queries.h"

@@ -16,7 +16,6 @@
 #include "games/syllable_building/word_levels.h"
 #include "games/syllable_building/word_stage.h"
 #include "platform/base/random.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/linear_layout.h"

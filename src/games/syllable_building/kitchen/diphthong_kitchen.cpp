@@ -7,7 +7,6 @@
 #include "challenges/kit/praise.h"
 #include "challenges/kit/word_table/word_table.h"
 #include "platform/base/random.h"
-#include "platform/scene/scenes.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/canvas_group.h"
 #include "theme/palette.h"

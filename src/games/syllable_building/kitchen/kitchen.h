@@ -9,7 +9,6 @@
 #include "challenges/kit/word_game/word_game.h"
 #include "platform/physics/handlers.h"
 #include "platform/render/camera.h"
-#include "platform/scene/scenes.h"
 #include "theme/art.h"
 
 namespace brinko::kitchen {

@@ -8,7 +8,6 @@
 #include "core/country.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
-#include "platform/scene/scenes.h"
 #include "platform/text/text_3d.h"
 #include "platform/ui/canvas_group.h"
 #include "theme/palette.h"

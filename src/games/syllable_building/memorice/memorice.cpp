@@ -15,7 +15,6 @@
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 #include "platform/render/sprite.h"
-#include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/storage/json.h"
 #include "platform/ui/button.h"

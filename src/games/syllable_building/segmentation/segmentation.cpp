@@ -10,7 +10,6 @@
 #include "content/word_objects.h"
 #include "games/syllable_building/word_stage.h"
 #include "platform/base/random.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"

@@ -6,7 +6,6 @@
 #include "content/clips.h"
 #include "core/modes.h"
 #include "platform/base/random.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/linear_layout.h"
 #include "theme/art.h"

@@ -13,7 +13,6 @@
 #include "core/texts.h"
 #include "games/syllables/word_showcase.h"
 #include "platform/audio/audio_source.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/linear_layout.h"

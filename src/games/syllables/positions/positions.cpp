@@ -11,7 +11,6 @@
 #include "core/app_modes.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/label.h"
 #include "platform/ui/tweens.h"
 #include "theme/art.h"

@@ -13,7 +13,6 @@
 #include "content/word_objects.h"
 #include "core/texts.h"
 #include "games/syllables/word_showcase.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/canvas_group.h"
 #include "shell/hand_hint.h"
 #include "theme/art.h"

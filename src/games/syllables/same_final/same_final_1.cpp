@@ -6,7 +6,6 @@
 #include "challenges/widgets/answers/challenge_card.h"
 #include "core/texts.h"
 #include "games/syllables/word_pool.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "theme/art.h"

@@ -9,7 +9,6 @@
 #include "content/word_objects.h"
 #include "core/texts.h"
 #include "platform/scene/easing.h"
-#include "platform/scene/scenes.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"

@@ -10,7 +10,6 @@
 #include "drawing/tracing/tracing_surface.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "games/tracing/letter_tracing/letter_tracing_challenge_generic.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "theme/art.h"
 #include "theme/controls.h"

@@ -37,8 +37,8 @@ class Counting final : public CounterGame {
   void NewGame() override { dealt.push_back(fmt::format("{}.{}", levelIndex, optionIndex)); }
   Task Ask() override {
     if (optionIndex == 0) {
-      Banner().SetLinesByLeght("Cuenta");
-      Banner().ShowMessage(0);
+      UICompanionMessage::Instance().SetLinesByLeght("Cuenta");
+      UICompanionMessage::Instance().ShowMessage(0);
     }
     asking = true;
     co_return;
@@ -70,7 +70,8 @@ TEST_F(CounterFrame, EachLevelStartsOnceAndAnOptionDealtAgainCountsNothing) {
   EXPECT_TRUE(Game().FirstOption());
   Game().Right();
   Next();
-  EXPECT_TRUE(Banner().IsDisplayed()) << "what the level is about stays over its options";
+  EXPECT_TRUE(UICompanionMessage::Instance().IsDisplayed())
+      << "what the level is about stays over its options";
   Game().Wrong();
   Next();
   EXPECT_EQ(Game().optionIndex, 1) << "a retried option is still the second";
