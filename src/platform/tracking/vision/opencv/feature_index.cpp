@@ -66,13 +66,33 @@ FeatureIndex::FeatureIndex(std::span<const TargetModel* const> targets)
 // Inlined into both of its callers, so that each counts bits in its own way.
 [[gnu::always_inline]] inline void FeatureIndex::Gather(
     std::span<const Feature> seen, std::vector<std::vector<Match>>& matches) const {
-  for (const Feature& feature : seen) {
-    std::array<Vote, kVotes> votes;
+  // The buckets, their members and their descriptors lie all over memory: each is fetched ahead
+  // of its use, the next feature's buckets while this one's are compared.
+  const auto fetchBuckets = [&](const Feature& feature) {
+    for (int table = 0; table < kTables; ++table)
+      __builtin_prefetch(&starts[Bucket(feature.descriptor, table)]);
+  };
+  if (!seen.empty()) fetchBuckets(seen.front());
+  for (size_t index = 0; index < seen.size(); ++index) {
+    const Feature& feature = seen[index];
+    std::array<std::span<const uint32_t>, kTables> buckets;
     for (int table = 0; table < kTables; ++table) {
       const uint32_t bucket = Bucket(feature.descriptor, table);
       const uint32_t count = starts[bucket + 1] - starts[bucket];
-      if (count > kFullestBucket) continue;
-      for (const uint32_t member : std::span(members).subspan(starts[bucket], count)) {
+      buckets[table] = count > kFullestBucket ? std::span<const uint32_t>()
+                                              : std::span(members).subspan(starts[bucket], count);
+      if (!buckets[table].empty()) __builtin_prefetch(buckets[table].data());
+    }
+    if (index + 1 < seen.size()) fetchBuckets(seen[index + 1]);
+    for (const uint32_t member : buckets[0])
+      __builtin_prefetch(&descriptors[member]);
+    std::array<Vote, kVotes> votes;
+    for (int table = 0; table < kTables; ++table) {
+      if (table + 1 < kTables) {
+        for (const uint32_t member : buckets[table + 1])
+          __builtin_prefetch(&descriptors[member]);
+      }
+      for (const uint32_t member : buckets[table]) {
         const int distance = Distance(feature.descriptor, descriptors[member]);
         if (distance >= votes.back().distance) continue;
         Cast({distance, origins[member].target, origins[member].feature}, votes);
