@@ -197,7 +197,7 @@ void MakeReadyNow() {
   gl::Device& device = gl::Device::Get();
   for (Object* root : RootObjects())
     SendObject(*root);
-  gl::DrawSceneAside(device);
+  gl::DrawSceneAside(device, TheQueue().forBoards);
   // For the models that the board makes later, when its first frames tell what to show.
   for (const Ref<Camera>& camera : ScreenCameras())
     gl::DrawUsualModelAside(device, *camera);

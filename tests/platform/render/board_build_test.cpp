@@ -1,4 +1,5 @@
 #include <cstring>
+#include <map>
 
 #include "platform/render/ahead.h"
 #include "platform/render/camera.h"
@@ -112,6 +113,27 @@ TEST_F(BoardBuild, AModelMadeAfterTheBuildFindsTheProgramsOfMostModelsMade) {
   }
   Frame::Grab();
   EXPECT_EQ(gl::Device::Get().ProgramsMade(), made);
+}
+
+// The pictures, masks and sparks that boards show only later are made ready for a board alone: a
+// scene over the camera, as a cube face's, never shows them and would hold their programs.
+TEST_F(BoardBuild, OnlyABoardIsMadeReadyForWhatBoardsShowLater) {
+  Frame::Grab();
+  gl::Device& device = gl::Device::Get();
+  std::map<bool, size_t> made;
+  for (const bool board : {false, true}) {
+    Frame::LetGoOfScene();
+    if (board) {
+      Ahead::ForBoards();
+    } else {
+      Ahead::LetGo();
+    }
+    device.ForgetPrograms();
+    const size_t before = device.ProgramsMade();
+    Ahead::MakeReadyNow();
+    made[board] = device.ProgramsMade() - before;
+  }
+  EXPECT_LT(made[false], made[true]);
 }
 
 // Under something opaque that covers the whole screen, as the level overlay, a camera draws none

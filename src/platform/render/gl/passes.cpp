@@ -1179,7 +1179,7 @@ void DrawUsualModelAside(Device& device, const Camera& camera) {
   DrawItemsAside(device, camera, std::span(&item, 1));
 }
 
-void DrawSceneAside(Device& device) {
+void DrawSceneAside(Device& device, bool forBoard) {
   const Target& aside = device.GetTarget(Device::Scratch::Screen, {0, 0, 1, 1});
   const Cast& cast = Cast::Get();
   for (const Ref<Camera>& camera : Camera::All()) {
@@ -1219,6 +1219,7 @@ void DrawSceneAside(Device& device) {
   view.Bind();
   for (const auto& item : overlay.Lists())
     PaintList(view, item.list, Depth::Off);
+  if (!forBoard) return;
   // And the pictures that most boards show later: plain, rounded, grey and as a silhouette.
   static const Asset<Texture> picture = MakeAsset<Texture>(4, 4, kWhite);
   DrawList usual;

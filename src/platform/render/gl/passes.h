@@ -102,8 +102,10 @@ void DrawUsualModelAside(Device& device, const Camera& camera);
 
 /// Draws all that the cameras that draw on the screen and the overlay would draw, what is
 /// see-through too, into a target of one pixel: so that the pictures, glyphs, meshes and programs
-/// of a board dealt hidden are made ready in this frame.
-void DrawSceneAside(Device& device);
+/// of a board dealt hidden are made ready in this frame. For a board, also the pictures, masks and
+/// sparks that most boards show only later; a scene over the camera, which shows none of them, is
+/// spared their programs, a megabyte or more each in software GL.
+void DrawSceneAside(Device& device, bool forBoard);
 
 /// What stands for the screen, at the size of `Screen`.
 const Target& ScreenTarget(Device& device);
