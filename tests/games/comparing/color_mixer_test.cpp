@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "content/vfs.h"
 #include "core/country.h"
+#include "core/texts.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/render/frame.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/texture.h"
@@ -53,6 +56,38 @@ TEST(ColorMixer, PurpleIsNamedForChileAndMatchedAsPurpleEverywhere) {
   EXPECT_EQ(purple.GetColorName(false), "purple");
   // Two tables never share a colour.
   EXPECT_NE(ColorTypes().primary[0], ColorTypes().primary[0]);
+}
+
+// Every colour that either mixer offers or asks for has its word and its clip, in each language and
+// for each country, Chile's purple included: no row of theirs is asked in silence.
+TEST(ColorMixer, EveryColourOfBothMixersIsWrittenAndSaidInEachLanguageAndCountry) {
+  const std::pair<const char*, LANGUAGE> kLanguages[] = {
+      {"ES", LANGUAGE::ES}, {"EN", LANGUAGE::EN}, {"PT", LANGUAGE::PT}};
+  for (const auto& [name, language] : kLanguages) {
+    drive::AppDriver driver{{.language = name}};
+    for (const Variant& variant : Variants()) {
+      drive::EnterActivity(driver, std::string(variant.slug));
+      const VFS sounds = kit::SoundLookup();
+      ColorTypes table;
+      std::vector<const ColorObject*> colours;
+      for (const colormix::Paint& paint : table.Of(variant.toFind))
+        colours.push_back(&*paint);
+      std::vector<ColorObject> offered(variant.pool.begin(), variant.pool.end());
+      for (const ColorObject& paint : offered)
+        colours.push_back(&paint);
+      for (const char* country : {"", "CL", "MX", "CO", "AR", "BR"}) {
+        Country::Set(country);
+        for (const ColorObject* colour : colours) {
+          const std::string key = "cmix_" + colour->GetColorName(false);
+          SCOPED_TRACE(fmt::format("{} {} {}", variant.slug, country, key));
+          EXPECT_TRUE(Texts::Find(TextTable::Activities, key, language));
+          EXPECT_TRUE(sounds.Get<AudioClip>(key));
+        }
+      }
+      Country::Set("");
+      drive::ReturnToMain(driver);
+    }
+  }
 }
 
 TEST(ColorMixer, ADropIsRecordedUnderTheColourToMakeAndEverySecondThingOfTheHuntWearsIt) {
