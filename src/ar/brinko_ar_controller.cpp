@@ -161,6 +161,13 @@ bool BrinkoARController::AlreadyExistsInTrackablesList(std::string_view name) {
          std::ranges::count(BrinkoDataTrackable::Instance().trackableInTracking, name) > 0;
 }
 
+void BrinkoARController::ReadMarkersAhead(MORVIMODE product) {
+  for (const std::string& id : LiveSet::OfMorviProduct(product).databases) {
+    if (const std::optional<std::filesystem::path> path = TrackerDatabases::VDataGet(id))
+      Tracker::Instance().ReadAhead(*path);
+  }
+}
+
 bool BrinkoARController::IsModelingClay() {
   const Activity* open = OpenWithCamera();
   return open && open->cameraOverProduct;

@@ -62,6 +62,11 @@ class BrinkoARController final : public Component {
   /// Whether the view belongs to the modelling-clay activity.
   static bool IsModelingClay();
 
+  /// Has the tracker read ahead, on a worker, what finds the markers of that product in a picture,
+  /// for a scene over the camera that will look for them: the first picture searched once the
+  /// camera opens then waits for none of it.
+  static void ReadMarkersAhead(MORVIMODE product);
+
   void Wake() override;
   void Update() override;
   void OnDestroy() override;

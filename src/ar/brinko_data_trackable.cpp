@@ -202,14 +202,24 @@ void BrinkoDataTrackable::LaunchEnergyExperience(TargetScene& gen) {
   PlaceExperience(gen, request);
 }
 
-void BrinkoDataTrackable::DisplayARModelingClay(TargetScene& gen) {
+std::optional<ExperienceRequest> BrinkoDataTrackable::ModelingClayRequest(std::string_view model) {
   static constexpr std::string_view kModels[] = {
       "cat",    "sheep",    "unicorn",   "cupcake",   "spaceship", "bee",         "donut",
       "alien",  "airplane", "spider",    "submarine", "dinosaur",  "caterpillar", "rabbit",
       "rocket", "ladybug",  "ice_cream", "shark",     "snowman"};
-  const std::string& model = ContentChoices::Instance().clayObjectSelected;
-  if (std::ranges::count(kModels, model) == 0) return;
-  AddExpFromBundle(gen, {.slug = model, .withCube = false, .addEnv = model != "shark"});
+  if (std::ranges::count(kModels, model) == 0) return std::nullopt;
+  return ExperienceRequest{
+      .slug = std::string(model), .withCube = false, .addEnv = model != "shark"};
+}
+
+void BrinkoDataTrackable::DisplayARModelingClay(TargetScene& gen) {
+  if (const auto request = ModelingClayRequest(ContentChoices::Instance().clayObjectSelected))
+    AddExpFromBundle(gen, *request);
+}
+
+ExperienceRequest BrinkoDataTrackable::Listed(ExperienceRequest request) {
+  if (request.dependencies.empty()) ListWordDependencies(request);
+  return request;
 }
 
 void BrinkoDataTrackable::AddInfoHubWYJ(INTELLIGENCE intelligence, std::string type) {

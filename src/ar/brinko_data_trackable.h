@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,6 +85,11 @@ class BrinkoDataTrackable final : public Service {
   static void DisplayNumber(TargetScene& gen, int number);
   static void LaunchEnergyExperience(TargetScene& gen);
   static void DisplayARModelingClay(TargetScene& gen);
+  /// What the clay's marker brings while that model is chosen; absent for one it does not show.
+  static std::optional<ExperienceRequest> ModelingClayRequest(std::string_view model);
+  /// That content with the bundles that placing it loads, and its environment, as
+  /// `AddExpFromBundle` lists them.
+  static ExperienceRequest Listed(ExperienceRequest request);
   static void AddInfoHubWYJ(INTELLIGENCE intelligence, std::string type);
   static void AddInfoHubMirandel(INTELLIGENCE intelligence, std::string type);
 

@@ -37,10 +37,11 @@ class AssetBundleBank final {
   Asset<T> GetAsset(std::string_view name) const {
     return LoadFirstMatch<T>(Find(name));
   }
+  /// The entries that `GetAsset` chooses from.
+  std::vector<AssetEntry> Find(std::string_view name) const;
 
  private:
   std::vector<Asset<Bundle>> LoadedBundles() const;
-  std::vector<AssetEntry> Find(std::string_view name) const;
 
   std::vector<std::shared_ptr<AssetBundleRef>> assetBundles;
   std::vector<Asset<Bundle>> preloaded;

@@ -21,6 +21,11 @@ std::map<std::string, Placement>& Placements() {
   return placements;
 }
 
+std::map<std::string, std::vector<std::string>, std::less<>>& Extras() {
+  static std::map<std::string, std::vector<std::string>, std::less<>> extras;
+  return extras;
+}
+
 Wiring ForThisView(const Wiring& row) {
   using enum Wiring::InChallenge;
   if (!BrinkoARController::Shared().arInChallenge) return row;
@@ -95,6 +100,15 @@ void Register(std::string slug, Attach attach) {
     Wire(loader, experience, ForThisView(*row));
     experience.OnPlaced();
   });
+}
+
+void RegisterExtras(std::string slug, std::vector<std::string> prefabs) {
+  Extras()[std::move(slug)] = std::move(prefabs);
+}
+
+std::vector<std::string> ExtrasOf(std::string_view slug) {
+  const auto found = Extras().find(slug);
+  return found == Extras().end() ? std::vector<std::string>() : found->second;
 }
 
 void RegisterPlacement(std::string slug, Placement place) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "experiences/letter.h"
 
@@ -27,6 +28,12 @@ void Register(std::string slug) {
 }
 /// For a slug that wires its scene itself, as "number" does.
 void RegisterPlacement(std::string slug, Placement place);
+
+/// The built-in templates, under "Prefabs/", that the placement of that slug stands beside what its
+/// bundles bring, as the snow of a snowy setting: what makes the slug ready ahead makes them too.
+void RegisterExtras(std::string slug, std::vector<std::string> prefabs);
+/// Empty for a slug that registered none.
+std::vector<std::string> ExtrasOf(std::string_view slug);
 
 /// Places nothing for a slug that has no row or no component.
 void Place(VisualLoaderExperience& loader);

@@ -191,6 +191,25 @@ bool MadeFromTheCamera(const GameThread::Costs& paid, const std::vector<std::str
          });
 }
 
+/// Pictures of a later moment that are sent in the frame that first shows them, by the activity
+/// and the start of their names: the steps of the modelling clay's tutorial, a few still frames
+/// each, which sent ahead, one a frame while its bar fills, cost its logic three times as much.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 1> kSentAsTheyShow{{
+    {"KIN_VIS_Modeling_Clay_1", "first sent picture frame_"},
+}};
+
+/// Whether a frame of that activity paid only for sending such pictures.
+bool SentAsTheyShow(std::string_view slug, const GameThread::Costs& paid,
+                    const std::vector<std::string>& names) {
+  const auto found =
+      std::ranges::find(kSentAsTheyShow, slug, [](const auto& row) { return row.first; });
+  if (found == kSentAsTheyShow.end()) return false;
+  return paid.decodes + paid.programBuilds + paid.voices == 0 && paid.firstUploads > 0 &&
+         std::ssize(names) == paid.firstUploads &&
+         std::ranges::all_of(
+             names, [&](const std::string& name) { return name.starts_with(found->second); });
+}
+
 /// What an activity paid for on the game thread once its loader had gone, played to its results
 /// as the child would, with the frames of its scenes drawn as a window draws them, after an
 /// activity whose banner had another companion's face.
@@ -215,7 +234,7 @@ std::string PaidAfterTheLoader(const std::string& slug, const Play& play = {}) {
     const GameThread::Costs paidNow{
         now.decodes - before.decodes, now.firstUploads - before.firstUploads,
         now.programBuilds - before.programBuilds, now.voices - before.voices};
-    if (counting && !MadeFromTheCamera(paidNow, names) &&
+    if (counting && !MadeFromTheCamera(paidNow, names) && !SentAsTheyShow(slug, paidNow, names) &&
         paidNow.decodes + paidNow.firstUploads + paidNow.programBuilds + paidNow.voices > 0) {
       paid += fmt::format(
           "\n  frame {} of {}: {} decodes, {} first uploads, {} programs built, {} voices: {}",
@@ -239,13 +258,6 @@ std::string PaidAfterTheLoader(const std::string& slug, const Play& play = {}) {
   return paid;
 }
 
-/// Those that show, as a round goes on, models and pictures that no board of theirs holds: the
-/// modelling clay, once the camera finds the marker, reads the marker for the tracker there and
-/// makes the model that it brings and its signs.
-constexpr std::array kDecodeModelsAsTheyMake{
-    "KIN_VIS_Modeling_Clay_1",
-};
-
 /// Those not played on the tablet here yet. The ecosystem, by that seed and in a process of its
 /// own, still builds three programs as later worlds show (a blended lit mesh, and a textured one
 /// both near and far) that its held copies did not need.
@@ -253,17 +265,12 @@ constexpr std::array kSendLaterOnTheTablet{
     "NAT_VIS_1_Ecosystem",
 };
 
-bool NotReadyAheadYet(std::string_view slug) {
-  return std::ranges::find(kDecodeModelsAsTheyMake, slug) != kDecodeModelsAsTheyMake.end();
-}
-
 using EveryRound = testing::TestWithParam<std::string>;
 
 // Each board is dealt hidden and made ready before it shows, and the level overlay and the
 // results behind the loader: a play to the results pays on the game thread for nothing that it
 // shows or says.
 TEST_P(EveryRound, IsReadyBeforeItShows) {
-  if (NotReadyAheadYet(GetParam())) GTEST_SKIP() << "its later rounds are not made ready ahead yet";
   const std::string paid = PaidAfterTheLoader(GetParam());
   EXPECT_EQ(paid, "") << GetParam() << " paid after the loader for:" << paid;
 }
@@ -271,8 +278,7 @@ TEST_P(EveryRound, IsReadyBeforeItShows) {
 // The same on the larger screen, where boards are laid out otherwise, and by another seed, which
 // leads players that choose their way by it down another.
 TEST_P(EveryRound, IsReadyBeforeItShowsOnTheTablet) {
-  if (NotReadyAheadYet(GetParam()) ||
-      std::ranges::find(kSendLaterOnTheTablet, GetParam()) != kSendLaterOnTheTablet.end())
+  if (std::ranges::find(kSendLaterOnTheTablet, GetParam()) != kSendLaterOnTheTablet.end())
     GTEST_SKIP() << "its later rounds are not made ready ahead yet";
   const std::string paid = PaidAfterTheLoader(GetParam(), {.screen = kTabletScreen, .seed = 2});
   EXPECT_EQ(paid, "") << GetParam() << " paid after the loader for:" << paid;

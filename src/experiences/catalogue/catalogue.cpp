@@ -49,6 +49,11 @@ void RegisterCatalogue() {
         row.slug, [row](Object& target) -> Letter& { return target.Add<WordExperience>(row); });
     WordBehaviours::Register(
         row.slug, [row](Object& character) -> Object& { return AddRowBehaviour(row, character); });
+    std::vector<std::string> extras;
+    if (!row.setting.extra.empty()) extras.push_back(row.setting.extra);
+    for (const auto& [name, stance] : row.setting.moreExtras)
+      extras.push_back(name);
+    if (!extras.empty()) ExperienceTable::RegisterExtras(row.slug, std::move(extras));
   }
   for (auto& [name, rules] : PlacedBehaviours()) {
     WordBehaviours::Register(name, [rules](Object& placed) -> Object& {

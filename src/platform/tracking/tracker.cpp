@@ -49,6 +49,32 @@ Tracker::Database Tracker::Load(const std::filesystem::path& description) {
   }
 }
 
+std::shared_future<Tracker::Database> Tracker::ReadAhead(const std::filesystem::path& description) {
+  const std::scoped_lock lock(readAheadMutex);
+  if (const auto found = readAhead.find(description); found != readAhead.end())
+    return found->second;
+  return readAhead[description] =
+             std::async(std::launch::async, [description]() -> Database {
+               try {
+                 return std::make_shared<TargetDatabase>(Read(description, true));
+               } catch (const DatabaseError&) {
+                 return nullptr;
+               }
+             }).share();
+}
+
+Tracker::Database Tracker::TakeReadAhead(const std::filesystem::path& description) {
+  std::shared_future<Database> read;
+  {
+    const std::scoped_lock lock(readAheadMutex);
+    const auto found = readAhead.find(description);
+    if (found == readAhead.end()) return nullptr;
+    read = std::move(found->second);
+    readAhead.erase(found);
+  }
+  return read.get();
+}
+
 std::vector<Tracker::Database> Tracker::Whole(
     const std::vector<std::pair<Database, std::filesystem::path>>& wanted) {
   std::erase_if(wholes, [&](const auto& held) {
@@ -58,6 +84,7 @@ std::vector<Tracker::Database> Tracker::Whole(
   std::vector<Database> databases;
   for (const auto& [light, path] : wanted) {
     Database& whole = wholes[light];
+    if (!whole) whole = TakeReadAhead(path);
     if (!whole) {
       try {
         whole = std::make_shared<TargetDatabase>(Read(path, true));

@@ -4,6 +4,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/scene/world.h"
@@ -49,6 +50,11 @@ class Tracker final : public Service {
   /// is absent or damaged. It holds only the names and shapes of its targets: what finds them in a
   /// picture is read again from its files when the camera's pictures are first searched for them.
   Database Load(const std::filesystem::path& description);
+  /// Starts reading whole, on a worker, the database of that ".xml", for a scene that will look for
+  /// its targets: the first search once it is loaded and active then finds it read. What was read
+  /// ahead is held until that search takes it; one that cannot be read is read again then. Gives
+  /// what will be read, null for a database that is absent or damaged.
+  std::shared_future<Database> ReadAhead(const std::filesystem::path& description);
   /// Makes a root object for each of its targets that has none. False for one that is not loaded.
   bool Activate(const Database& database);
   /// Reports its targets lost. Their objects stay, and serve again when it is next activated.
@@ -81,6 +87,8 @@ class Tracker final : public Service {
   /// On the search's thread: the active databases whole, read from their files as first needed.
   std::vector<Database> Whole(
       const std::vector<std::pair<Database, std::filesystem::path>>& wanted);
+  /// What was read ahead of that file, waited for, and let go of here; null when nothing was.
+  Database TakeReadAhead(const std::filesystem::path& description);
 
   Readiness readiness = Readiness::Off;
   bool running = false;
@@ -91,6 +99,9 @@ class Tracker final : public Service {
   std::map<Database, std::filesystem::path> sources;
   /// Of the active databases, once read whole; belongs to the search's thread.
   std::map<Database, Database> wholes;
+  /// By file; shared by both threads under its mutex.
+  std::map<std::filesystem::path, std::shared_future<Database>> readAhead;
+  std::mutex readAheadMutex;
   std::map<std::string, Ref<ImageTarget>, std::less<>> targets;
 
   /// The number of the frame that was searched last; 0 when nothing is known of any.

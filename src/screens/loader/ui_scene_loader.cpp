@@ -4,6 +4,7 @@
 #include "challenges/framework/companion/companion_model.h"
 #include "content/ab_manager.h"
 #include "core/brinko_info.h"
+#include "experiences/content_ahead.h"
 #include "platform/assets/resources.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/base/log.h"
@@ -40,6 +41,8 @@ Task UISceneLoader::LoadNewScene(std::string scene) {
   if (flow.assetBundleMode == AssetBundleMode::New) co_await LoadNewAssetBundles();
   // Kept bundles keep what was made of their models; what a scene in between took is made again.
   PrepareBoards();
+  // What the markers that its camera may meet bring, where it asked for that.
+  co_await ContentAhead::MakeReady();
 
   const float minimumTime = scene == "Main" ? 1.5f : 1.0f;
   const std::shared_ptr<SceneLoad> load = Scenes::LoadAsync(scene);

@@ -178,6 +178,16 @@ TEST_F(TrackerTest, ADatabaseDamagedAfterItWasLoadedFindsNothingAndIsRefused) {
   EXPECT_THAT(NewReports(), IsEmpty());
 }
 
+// What a scene that will look for a database's targets had read ahead is what the camera's first
+// search finds them with: it does not read the files again.
+TEST_F(TrackerTest, FindsTargetsWithWhatWasReadAheadOfTheirDatabase) {
+  Activate(Box());
+  ASSERT_TRUE(tracker.ReadAhead(folder.Path() / "set.xml").get());
+  WriteFile(folder.Path() / "set.dat", "damaged");
+  ShowBox();
+  EXPECT_THAT(NewReports(), ElementsAre("+box"));
+}
+
 TEST_F(TrackerTest, RefusesADamagedDatabase) {
   const auto [xml, data] = Box().Encode();
   std::string flipped = data;

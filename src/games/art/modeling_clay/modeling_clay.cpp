@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ar/brinko_ar_controller.h"
+#include "ar/brinko_data_trackable.h"
 #include "ar/content_choices.h"
 #include "challenges/kit/banner.h"
 #include "challenges/kit/held_ready.h"
@@ -13,6 +14,7 @@
 #include "core/complexity.h"
 #include "core/language.h"
 #include "core/texts.h"
+#include "experiences/content_ahead.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/render/ahead.h"
@@ -35,6 +37,19 @@ std::string NameClip(std::string id) {
 }
 
 }  // namespace
+
+void AskForWhatTheCameraBrings() {
+  std::vector<ExperienceRequest> overTheMarker;
+  std::vector<MORVIMODE> products;
+  for (const UIMorviItemObject3DInfo& model : ClayModels()) {
+    if (auto request = BrinkoDataTrackable::ModelingClayRequest(model.slugObject3D))
+      overTheMarker.push_back(std::move(*request));
+    if (std::ranges::count(products, model.product) == 0) products.push_back(model.product);
+  }
+  ContentAhead::Want(std::move(overTheMarker));
+  for (const MORVIMODE product : products)
+    BrinkoARController::ReadMarkersAhead(product);
+}
 
 const std::vector<UIMorviItemObject3DInfo>& ClayModels() {
   static const std::vector<UIMorviItemObject3DInfo> models = {
@@ -235,6 +250,8 @@ void Game::HoldWhatTheViewsShow() {
       made->Instantiate(held);
     if (std::ranges::count(products, model.product) == 0) products.push_back(model.product);
   }
+  // What the product's marker brings in the camera's view, made behind the loader.
+  ContentAhead::Hold(held);
   // The product whose clay a model needs, and the marker that the camera's view asks for.
   for (const MORVIMODE product : products) {
     const std::string name = Text(std::string(NameOf(product))).ToLower().Utf8();

@@ -326,6 +326,9 @@ class Challenge_KIN_VIS_Modeling_Clay_1 final : public kit::BaseGame, public Rea
 };
 
 const std::vector<UIMorviItemObject3DInfo>& ClayModels();
+/// As the game opens: what the product's marker brings in the camera's view, whichever model is
+/// chosen, made behind its loader, and what finds the marker read ahead.
+void AskForWhatTheCameraBrings();
 const std::vector<UIMorviItemObjectColor>& ClayColours();
 
 }  // namespace brinko::art

@@ -189,6 +189,7 @@ void Register() {
   Activities::Register({.slug = "KIN_VIS_Modeling_Clay_1",
                         .build = BuildScene,
                         .exitFinishes = true,
+                        .prepare = AskForWhatTheCameraBrings,
                         .cards = OneCard(Game::kCard, 3),
                         .cameraOverProduct = true});
 }

@@ -5,6 +5,7 @@
 #include "games/art/modeling_clay/modeling_clay.h"
 #include "platform/assets/text_asset.h"
 #include "platform/base/log.h"
+#include "platform/render/texture.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/tween.h"
 
@@ -233,7 +234,11 @@ Task VideoTutorialController::VideoPreload(const AssetBundleBank& bank) {
     std::vector<Asset<Texture>> frames;
     for (int frame = 1; frame <= jsonClay.data[static_cast<size_t>(step - 1)].frames; ++frame) {
       const std::string name = fmt::format("{}/step_{}/frame_{}", id, step, frame);
-      if (Asset<Texture> texture = bank.GetAsset<Texture>(name)) frames.push_back(texture);
+      if (Asset<Texture> texture = bank.GetAsset<Texture>(name)) {
+        // On the workers while the bar fills, so that the step that shows it waits for none of it.
+        texture->DecodeAhead(true);
+        frames.push_back(texture);
+      }
       co_await NextFrame();
     }
     videoSteps.push_back(std::move(frames));
