@@ -246,13 +246,6 @@ constexpr std::array kDecodeModelsAsTheyMake{
     "KIN_VIS_Modeling_Clay_1",
 };
 
-/// Those not played on the tablet here yet. The ecosystem, by that seed and in a process of its
-/// own, still builds three programs as later worlds show (a blended lit mesh, and a textured one
-/// both near and far) that its held copies did not need.
-constexpr std::array kSendLaterOnTheTablet{
-    "NAT_VIS_1_Ecosystem",
-};
-
 bool NotReadyAheadYet(std::string_view slug) {
   return std::ranges::find(kDecodeModelsAsTheyMake, slug) != kDecodeModelsAsTheyMake.end();
 }
@@ -271,9 +264,7 @@ TEST_P(EveryRound, IsReadyBeforeItShows) {
 // The same on the larger screen, where boards are laid out otherwise, and by another seed, which
 // leads players that choose their way by it down another.
 TEST_P(EveryRound, IsReadyBeforeItShowsOnTheTablet) {
-  if (NotReadyAheadYet(GetParam()) ||
-      std::ranges::find(kSendLaterOnTheTablet, GetParam()) != kSendLaterOnTheTablet.end())
-    GTEST_SKIP() << "its later rounds are not made ready ahead yet";
+  if (NotReadyAheadYet(GetParam())) GTEST_SKIP() << "its later rounds are not made ready ahead yet";
   const std::string paid = PaidAfterTheLoader(GetParam(), {.screen = kTabletScreen, .seed = 2});
   EXPECT_EQ(paid, "") << GetParam() << " paid after the loader for:" << paid;
 }
