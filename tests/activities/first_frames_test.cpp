@@ -258,13 +258,6 @@ std::string PaidAfterTheLoader(const std::string& slug, const Play& play = {}) {
   return paid;
 }
 
-/// Those not played on the tablet here yet. The ecosystem, by that seed and in a process of its
-/// own, still builds three programs as later worlds show (a blended lit mesh, and a textured one
-/// both near and far) that its held copies did not need.
-constexpr std::array kSendLaterOnTheTablet{
-    "NAT_VIS_1_Ecosystem",
-};
-
 using EveryRound = testing::TestWithParam<std::string>;
 
 // Each board is dealt hidden and made ready before it shows, and the level overlay and the
@@ -278,8 +271,6 @@ TEST_P(EveryRound, IsReadyBeforeItShows) {
 // The same on the larger screen, where boards are laid out otherwise, and by another seed, which
 // leads players that choose their way by it down another.
 TEST_P(EveryRound, IsReadyBeforeItShowsOnTheTablet) {
-  if (std::ranges::find(kSendLaterOnTheTablet, GetParam()) != kSendLaterOnTheTablet.end())
-    GTEST_SKIP() << "its later rounds are not made ready ahead yet";
   const std::string paid = PaidAfterTheLoader(GetParam(), {.screen = kTabletScreen, .seed = 2});
   EXPECT_EQ(paid, "") << GetParam() << " paid after the loader for:" << paid;
 }

@@ -28,9 +28,10 @@ class Environment final : public Component {
   Color fogColor = Color::Hex(0xDFF4FF);
   float fogStart = 10;
   float fogEnd = 100;
-  /// Whether a later moment of the scene turns the fog on: what is drawn aside behind the loader
-  /// is drawn under it too, so that the programs that draw in it are made before it comes.
-  bool fogLater = false;
+  /// Whether a later moment of the scene turns the fog on, or off where it is on now: what is drawn
+  /// aside behind the loader is drawn under the other too, so that the programs that draw then are
+  /// made before it changes.
+  bool fogChangesLater = false;
 
   /// Shown by cameras that clear to the sky.
   std::optional<SkyGradient> sky;

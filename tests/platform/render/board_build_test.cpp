@@ -163,20 +163,24 @@ TEST_F(BoardBuild, ACoveredCameraDrawsNothingYetWhatIsSentMeanwhileIsMadeReadyTh
   EXPECT_EQ(gl::Device::Get().ProgramsMade(), made);
 }
 
-// A board that turns the fog on later, as the sea's does, draws its models with other programs
-// then: they are made at its build when its scene says so, and only then.
-TEST_F(BoardBuild, TheProgramsOfAFogThatComesLaterAreMadeAtTheBuild) {
-  for (const bool later : {false, true}) {
-    Environment& environment = Environment::Current();
-    environment.fog = false;
-    environment.fogLater = later;
-    Frame::Grab();
-    Build(true);
-    const size_t made = gl::Device::Get().ProgramsMade();
-    environment.fog = true;
-    Frame::Grab();
-    EXPECT_EQ(gl::Device::Get().ProgramsMade() == made, later) << later;
-    gl::Device::Get().ForgetPrograms();
+// A board that turns the fog on later, as the sea's does, or that starts in the sea and leaves it,
+// draws its models with other programs then: they are made at its build when its scene says so,
+// and only then.
+TEST_F(BoardBuild, TheProgramsOfAFogThatComesOrGoesLaterAreMadeAtTheBuild) {
+  for (const bool fogged : {false, true}) {
+    for (const bool later : {false, true}) {
+      Environment& environment = Environment::Current();
+      environment.fog = fogged;
+      environment.fogChangesLater = later;
+      Frame::Grab();
+      Build(true);
+      const size_t made = gl::Device::Get().ProgramsMade();
+      environment.fog = !fogged;
+      Frame::Grab();
+      EXPECT_EQ(gl::Device::Get().ProgramsMade() == made, later)
+          << (fogged ? "fog going" : "fog coming") << ", said: " << later;
+      gl::Device::Get().ForgetPrograms();
+    }
   }
 }
 

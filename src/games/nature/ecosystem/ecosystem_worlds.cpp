@@ -134,8 +134,9 @@ void Game::HoldWhatTheRoundsShow() {
   });
   if (!sea) return;
   WordObjects::CreateExperience("dove", {.vfs = &vfs, .container = held});
-  // Under the sea the fog is on, and other programs draw.
-  Environment::Current().fogLater = true;
+  // Under the sea the fog is on, and other programs draw: in the sea that comes later, or in the
+  // worlds that come after the first.
+  Environment::Current().fogChangesLater = true;
 }
 
 Ref<Object> Game::InstantiateNextEcosystem() {

@@ -1128,15 +1128,16 @@ void DrawItemsAside(Device& device, const Camera& camera, std::span<const MeshIt
     }
   };
   paint(environment);
-  if (!environment.fogLater || environment.fog) return;
-  Environment fogged;
-  fogged.ambientAbove = environment.ambientAbove;
-  fogged.ambientBelow = environment.ambientBelow;
-  fogged.fog = true;
-  fogged.fogColor = environment.fogColor;
-  fogged.fogStart = environment.fogStart;
-  fogged.fogEnd = environment.fogEnd;
-  paint(fogged);
+  if (!environment.fogChangesLater) return;
+  // And as they will be drawn once the fog has come, or gone.
+  Environment changed;
+  changed.ambientAbove = environment.ambientAbove;
+  changed.ambientBelow = environment.ambientBelow;
+  changed.fog = !environment.fog;
+  changed.fogColor = environment.fogColor;
+  changed.fogStart = environment.fogStart;
+  changed.fogEnd = environment.fogEnd;
+  paint(changed);
 }
 
 /// Lit, opaque and covered with a picture that repeats and has its levels, as a model's own
