@@ -286,13 +286,16 @@ void View3D::OnDisable() {
   if (set->root) set->root->SetActive(false);
 }
 
+void View3D::LetGoOfPicture() {
+  if (!set->camera || !set->camera->target) return;
+  Asset<Texture> picture = std::move(set->camera->target);
+  if (const Ref<Image> image = object->Get<Image>(); image && image->texture == picture)
+    image->texture = nullptr;
+  World::Get<SparePictures>().Give(std::move(picture));
+}
+
 void View3D::OnDestroy() {
-  if (set->camera && set->camera->target) {
-    Asset<Texture> picture = std::move(set->camera->target);
-    if (const Ref<Image> image = object->Get<Image>(); image && image->texture == picture)
-      image->texture = nullptr;
-    World::Get<SparePictures>().Give(std::move(picture));
-  }
+  LetGoOfPicture();
   if (set->root) set->root->Destroy();
 }
 

@@ -43,6 +43,10 @@ class View3D final : public Component {
   /// finger, seen through the view's camera and passing through `kIgnoreRaycastLayer`, hears the
   /// press, the click and the release as a `PressHandler`, as one before a camera on the screen.
   void PassPresses();
+  /// Gives its picture now to the next view of its size in this scene, as it does when it goes:
+  /// for a view that will draw no more before it goes, as one drawn aside behind the loader, so
+  /// that a view made in the next frame paints into it.
+  void LetGoOfPicture();
   /// What a touch at that screen pixel presses on the stage; absent off the view or on nothing.
   Ref<Object> PressTargetAt(Vec2 screenPoint);
 

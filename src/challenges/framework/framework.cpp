@@ -22,6 +22,7 @@
 #include "platform/ui/label.h"
 #include "shell/hand_hint.h"
 #include "theme/press_effect.h"
+#include "theme/view_3d.h"
 
 namespace brinko {
 namespace {
@@ -120,8 +121,14 @@ void ReadyTheFirstBoard() {
     }
   }
   Ahead::MakeReadyNow();
-  // Gone at the end of the frame, and not drawn in it.
+  // Gone at the end of the frame, and not drawn in it. Where the scene is the overlay itself, as
+  // between the scenes of a chain, the overlay that shows makes its companion's view in the next
+  // frame, before this one has gone: its picture is left to it at once.
   overlay->SetActive(false);
+  if (FindComponent<ChallengeLevelCompleted>()) {
+    for (const Ref<theme::View3D>& view : overlay->GetAllInChildren<theme::View3D>(Search::All))
+      view->LetGoOfPicture();
+  }
   overlay->Destroy();
   // The texts drawn aside, as a board's big letters, may fill pages: the room for those of its
   // first frames is made once they are on them.

@@ -143,6 +143,52 @@ TEST_F(LevelsTest, TheLevelOverlaysCompanionFindsItsPicturesMadeEachTimeItComes)
   EXPECT_EQ(made, std::vector<int>({0, 0}));
 }
 
+// Between the scenes of a chain the overlay is a scene of its own, made ready behind the loader
+// with a copy drawn aside: the overlay that shows paints its companion into that copy's picture,
+// and no frame of the scene gives and clears memory for one.
+TEST_F(LevelsTest, TheLevelOverlaySceneOfAChainPaintsItsCompanionIntoThePictureDrawnAside) {
+  Scenes::Register("Hall", [](Scene&) {});
+  Activities::Register({.slug = "INTRA_Porch",
+                        .icon = "default",
+                        .title = "ui_results_time",
+                        .scene = "Porch",
+                        .build = [](Scene& scene) {
+                          LevelManager& manager = scene.AddRoot("Manager").Add<LevelManager>();
+                          manager.cubeRoute = {0, 1, "Hall", false, true};
+                          manager.challengeLevels = {1, 1};
+                        }});
+  HubAccessActivities::OpenActivity(Activities::Find("INTRA_Porch")->Info());
+  driver.UntilScene("Porch");
+  driver.Step();
+  controller.fromInteraction = true;
+  bar.IncreaseLevelBar();
+  // Each scene is built as the loader builds an activity's.
+  Ahead::ForBoards();
+  drive::FrameMeter meter{.drawing = [] { return true; }};
+  std::vector<std::string> scenes;
+  driver.Meter(&meter);
+  FindComponent<LevelManager>()->LoadNextLevel();
+  while (Scenes::Current() != "Hall" && scenes.size() < 2000) {
+    driver.Step();
+    scenes.push_back(Scenes::Current());
+  }
+  driver.Meter(nullptr);
+  Ahead::LetGo();
+  ASSERT_EQ(Scenes::Current(), "Hall");
+  // Of the frames after the one that built the overlay's scene.
+  int made = 0;
+  int shown = 0;
+  bool built = false;
+  for (size_t frame = 0; frame < scenes.size() && frame < meter.drawn.size(); ++frame) {
+    if (scenes[frame] != ChallengeLevelCompleted::kScene) continue;
+    if (!std::exchange(built, true)) continue;
+    made += meter.drawn[frame].targetPixelsMade;
+    shown += meter.drawn[frame].viewPixelsDrawn > 0;
+  }
+  EXPECT_GT(shown, 0);
+  EXPECT_EQ(made, 0);
+}
+
 TEST_F(LevelsTest, TheRainbowTellsOfEveryChangeAfterItsFirstPlacement) {
   int changes = 0;
   LevelBarRainbow& steps = ChallengeController::SetLevelBarRainbow(4, 1, true, [&] { ++changes; });
