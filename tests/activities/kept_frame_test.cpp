@@ -234,18 +234,36 @@ TEST(KeptFrames, ShowTheRestingCompanionFromPicturesFilmedWhileItGreets) {
 /// those before the main scene, if given, as a busy machine leaves them undrawn: `eachFrame` is
 /// given the frames and the view's pixels while the greeting plays. What the greeting's film read
 /// and painted; the film is then stored.
+///
+/// The film that the companion asks for as it comes into view is read behind the frames while it
+/// settles. Pictures that its view keeps before the film is in are its own, and the film paints
+/// such a pose again when it comes back to it. On the driver's clock a busy machine can run all the
+/// settling frames before a worker has read the file, so each frame is drawn only once what was
+/// asked for has been read, as it would be by then on the window's clock.
 KeptFilm::Counts Greet(AppDriver& driver, const std::function<void(int, int)>& eachFrame,
                        bool fromTheStart = false, int undrawnEvery = 0) {
   constexpr float kGreetsWithin = 10;
-  FrameMeter meter{.drawing = [] { return true; }};
+  Ref<Welcome> welcome;
+  const auto drawOnceRead = [&] {
+    if (welcome) {
+      if (const Asset<Texture>& view =
+              welcome->object->GetInChildren<theme::View3D>()->GetCamera().target)
+        KeptFilm::AwaitRead(*view);
+    }
+    Frame::Draw();
+  };
+  FrameMeter meter{.drawing = [] { return true; }, .draw = drawOnceRead};
   int opening = 0;
   FrameMeter busy{.drawing = [&] { return undrawnEvery <= 0 || ++opening % undrawnEvery != 0; }};
   if (fromTheStart) driver.Meter(&busy);
   driver.UntilScene("Main");
-  driver.Meter(&meter);
-  const Ref<Welcome> welcome = FindComponent<Welcome>();
+  welcome = FindComponent<Welcome>();
   EXPECT_TRUE(welcome);
-  if (!welcome) return KeptFilm::Counts{};
+  if (!welcome) {
+    driver.Meter(nullptr);
+    return KeptFilm::Counts{};
+  }
+  driver.Meter(&meter);
   const Ref<Speak> speak = welcome->object->Get<Speak>();
   EXPECT_TRUE(driver.WaitFor([&] { return speak->IsSpeaking(); }, kGreetsWithin));
   driver.Meter(nullptr);
