@@ -400,8 +400,8 @@ TEST(KeptFrames, TheToysBobOnWholePixelsPaintedAgainOnlyAsTheyComeAPixelOn) {
   // The companion's changes reach over the toys beside it: here they would be painted in each of
   // its frames as they lie within its part.
   const auto all = AllObjects();
-  const auto companion =
-      std::ranges::find_if(all, [](const Object* object) { return object->name == "Companion Set"; });
+  const auto companion = std::ranges::find_if(
+      all, [](const Object* object) { return object->name == "Companion Set"; });
   ASSERT_NE(companion, all.end());
   (*companion)->SetActive(false);
   std::vector<int> paintedAgain(toys.size(), 0);
@@ -420,8 +420,8 @@ TEST(KeptFrames, TheToysBobOnWholePixelsPaintedAgainOnlyAsTheyComeAPixelOn) {
         lowest[toy] = std::min(lowest[toy], seen->min.y);
         highest[toy] = std::max(highest[toy], seen->min.y);
         // Well inside it, where nothing else changes.
-        const PixelRect inside{RoundToInt(seen->Center().x) - 4,
-                               RoundToInt(seen->Center().y) - 4, 8, 8};
+        const PixelRect inside{RoundToInt(seen->Center().x) - 4, RoundToInt(seen->Center().y) - 4,
+                               8, 8};
         paintedAgain[toy] += std::ranges::any_of(
             changed, [&](PixelRect area) { return !area.Intersection(inside).IsEmpty(); });
       }

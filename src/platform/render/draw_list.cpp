@@ -36,8 +36,8 @@ Rect DrawList::OnWholePixels(const Rect& rect, Vec2 texels) const {
 }
 
 Mat4 DrawList::MovedOnWholePixels(Vec2 point) const {
-  const bool flat = transform[0][3] == 0 && transform[1][3] == 0 && transform[2][3] == 0 &&
-                    transform[3][3] == 1;
+  const bool flat =
+      transform[0][3] == 0 && transform[1][3] == 0 && transform[2][3] == 0 && transform[3][3] == 1;
   if (!onScreen || !flat) return transform;
   // Where the point falls, less where the transform's move takes it: what stays the same while it
   // is only moved.
