@@ -18,6 +18,7 @@
 #include "platform/render/kept_film.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/image.h"
 #include "screens/main/welcome.h"
 #include "shell/main_scene_link.h"
 #include "shell/speak.h"
@@ -25,6 +26,7 @@
 #include "theme/view_3d.h"
 #include "tools/drive/app_driver.h"
 #include "tools/drive/bench/bench.h"
+#include "tools/drive/driver/sight.h"
 #include "tools/drive/tracking/camera_stage.h"
 
 namespace brinko::drive {
@@ -395,6 +397,60 @@ TEST(KeptFrames, TheRestingCompanionBlinksInItsOwnRhythmThroughEachWave) {
     waving = wavesNow;
   }
   EXPECT_GE(waves, 2);
+}
+
+TEST(KeptFrames, TheToysBobOnWholePixelsPaintedAgainOnlyAsTheyComeAPixelOn) {
+  // Each toy bobs some pixels up and back in about two seconds, a fraction of a pixel a frame: over
+  // a lap it is painted again in a few of its frames, each a pixel from the last, and the frames
+  // show what drawing them afresh would.
+  constexpr int kFrames = 150;
+  constexpr int kAfreshEvery = 10;
+  AppDriver driver;
+  driver.UntilScene("Main");
+  driver.Wait(2);
+  const Ref<Welcome> welcome = FindComponent<Welcome>();
+  ASSERT_TRUE(welcome);
+  std::vector<Ref<Object>> toys;
+  for (const Ref<Image>& image : welcome->object->GetAllInChildren<Image>()) {
+    if (image->object->name == "Toy") toys.push_back(image->object);
+  }
+  ASSERT_EQ(toys.size(), 4u);
+  // The companion's changes reach over the toys beside it: here they would be painted in each of
+  // its frames as they lie within its part.
+  const auto all = AllObjects();
+  const auto companion = std::ranges::find_if(
+      all, [](const Object* object) { return object->name == "Companion Set"; });
+  ASSERT_NE(companion, all.end());
+  (*companion)->SetActive(false);
+  std::vector<int> paintedAgain(toys.size(), 0);
+  std::vector<float> lowest(toys.size(), INFINITY), highest(toys.size(), -INFINITY);
+  int counted = 0;
+  Frame::DrawAndFindChanges();
+  for (int frame = 0; frame < kFrames && !HasFailure(); ++frame) {
+    driver.Step();
+    const std::vector<PixelRect> changed = Frame::DrawAndFindChanges();
+    // The frame after one drawn afresh is all changed.
+    if (frame % kAfreshEvery != 1) {
+      ++counted;
+      for (size_t toy = 0; toy < toys.size(); ++toy) {
+        const std::optional<Rect> seen = SeenRect(*toys[toy]);
+        ASSERT_TRUE(seen);
+        lowest[toy] = std::min(lowest[toy], seen->min.y);
+        highest[toy] = std::max(highest[toy], seen->min.y);
+        // Well inside it, where nothing else changes.
+        const PixelRect inside{RoundToInt(seen->Center().x) - 4, RoundToInt(seen->Center().y) - 4,
+                               8, 8};
+        paintedAgain[toy] += std::ranges::any_of(
+            changed, [&](PixelRect area) { return !area.Intersection(inside).IsEmpty(); });
+      }
+    }
+    if (frame % kAfreshEvery == 0) ExpectAsIfDrawnAfresh("the toys bobbing", frame);
+  }
+  for (size_t toy = 0; toy < toys.size(); ++toy) {
+    EXPECT_GT(highest[toy] - lowest[toy], 4) << "toy " << toy << " stood still";
+    EXPECT_GT(paintedAgain[toy], 2) << "toy " << toy;
+    EXPECT_LT(paintedAgain[toy], counted / 3) << "toy " << toy << " of " << counted;
+  }
 }
 
 /// The pixels that each of the resting frames to come paints, on average, each changed.

@@ -35,6 +35,21 @@ Rect DrawList::OnWholePixels(const Rect& rect, Vec2 texels) const {
   return {(low - Vec2(transform[3])) / scale, texels / scale};
 }
 
+Mat4 DrawList::MovedOnWholePixels(Vec2 point) const {
+  const bool flat =
+      transform[0][3] == 0 && transform[1][3] == 0 && transform[2][3] == 0 && transform[3][3] == 1;
+  if (!onScreen || !flat) return transform;
+  // Where the point falls, less where the transform's move takes it: what stays the same while it
+  // is only moved.
+  const Vec2 turned = Vec2(transform[0]) * point.x + Vec2(transform[1]) * point.y;
+  const Vec2 at = turned + Vec2(transform[3]);
+  if (!std::isfinite(at.x) || !std::isfinite(at.y)) return transform;
+  Mat4 moved = transform;
+  moved[3].x = std::round(at.x) - turned.x;
+  moved[3].y = std::round(at.y) - turned.y;
+  return moved;
+}
+
 void DrawList::AddQuad(const Rect& rect, Color color, const Paint& paint, const Rect& uv) {
   if (Hides(color)) return;
   // The edges of a tilted rectangle need smoothing, unless its picture shows nothing near them.

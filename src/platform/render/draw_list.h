@@ -82,6 +82,11 @@ class DrawList final {
   /// else the rectangle as it is. A picture made for its place, as a 3D view's, then shows each of
   /// its texels on a pixel, as it was drawn.
   Rect OnWholePixels(const Rect& rect, Vec2 texels) const;
+  /// The transform moved, where the list draws on the screen in its plane, so that `point` falls
+  /// on the nearest whole pixel, turned and sized as it was; else the transform as it is. Of one
+  /// place from frame to frame while that pixel stays the nearest, bit for bit, so that what drifts
+  /// slowly draws the same until it has come a whole pixel on.
+  Mat4 MovedOnWholePixels(Vec2 point) const;
 
   // What was recorded, for the code that draws it.
 

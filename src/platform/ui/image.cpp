@@ -61,9 +61,12 @@ void Image::DrawFilled(DrawList& list, const Rect& rect, Color shade, const Pain
   if (fillAmount <= 0 || rect.size.x <= 0 || rect.size.y <= 0) return;
   if (preserveAspect && !paint.texture) return;
   const Rect area = PictureRect(rect);
+  const Mat4 placed = list.Transform();
+  if (onWholePixels) list.SetTransform(list.MovedOnWholePixels(area.Center()));
   if (fillAmount < 1) PushFillClip(list, area);
   DrawWhole(list, area, shade, paint, blur);
   if (fillAmount < 1) list.PopClip();
+  list.SetTransform(placed);
 }
 
 void Image::DrawWhole(DrawList& list, const Rect& area, Color shade, const Paint& paint,

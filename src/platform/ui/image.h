@@ -61,6 +61,10 @@ class Image final : public Graphic {
   /// Shows a texture made for this place, as a 3D view's target, on the screen at its own size,
   /// on whole pixels: a texel on each pixel, copied rather than blended from four.
   bool texelsOnPixels = false;
+  /// Placed with its middle on the nearest whole pixel of the screen, turned or not: a picture that
+  /// drifts slowly, as a bobbing toy does, is painted again only as it comes a whole pixel on, not
+  /// in each frame for a fraction of one. It stands at most half a pixel from its place.
+  bool onWholePixels = false;
 
   void SetRadius(float radius) { radii = CornerRadii::All(radius); }
   /// In pixels; zero with no picture.

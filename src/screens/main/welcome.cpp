@@ -50,9 +50,11 @@ constexpr Toy kToys[] = {{"letter", {-68, 38}, 12},
 void AddToys(Object& parent) {
   float seconds = 1.6f;
   for (const Toy& toy : kToys) {
-    Object& object = *AddPicture(parent, "Toy", Picture(fmt::format("UI/Main/toy_{}", toy.picture)),
-                                 {.w = 24, .h = 24, .dx = toy.at.x, .dy = toy.at.y})
-                          .object;
+    Image& picture = AddPicture(parent, "Toy", Picture(fmt::format("UI/Main/toy_{}", toy.picture)),
+                                {.w = 24, .h = 24, .dx = toy.at.x, .dy = toy.at.y});
+    // Its bob moves it a fraction of a pixel a frame: painted again only as it comes a pixel on.
+    picture.onWholePixels = true;
+    Object& object = *picture.object;
     object.SetLocalEuler({0, 0, toy.tilt});
     Tween::MoveAnchored(object, Units(toy.at + Vec2(0, 5)), seconds += 0.23f)
         .Easing(Ease::InOutSine)

@@ -1172,5 +1172,42 @@ TEST(OnWholePixels, PlacesAPictureAtItsOwnSizeOnWholePixelsOnlyUprightOnTheScree
   EXPECT_EQ(inTheWorld.OnWholePixels(laidOut, {100, 90}), laidOut);
 }
 
+// What drifts a fraction of a pixel a frame, turned or not, is drawn the same, bit for bit, while
+// its middle stays nearest the same pixel, and a whole pixel on once it comes nearer the next.
+TEST(OnWholePixels, MovesWhatDriftsAWholePixelAtATime) {
+  const Rect laidOut{{3.1f, 4.2f}, {24.3f, 22.7f}};
+  const auto corners = [&](float up, float degrees, float scale, bool onScreen) {
+    // Its middle at 300.3 across and 500 + `up` high.
+    Mat4 placed = ComposeMatrix(Vec3(0), Quat(glm::radians(Vec3(0, 0, degrees))), Vec3(scale));
+    const Vec2 turned(placed * Vec4(laidOut.Center(), 0, 1));
+    placed[3] = Vec4(Vec2(300.3f, 500 + up) - turned, 0, 1);
+    DrawList list(1, onScreen);
+    list.SetTransform(placed);
+    list.SetTransform(list.MovedOnWholePixels(laidOut.Center()));
+    const Vec2 middle(list.Transform() * Vec4(laidOut.Center(), 0, 1));
+    EXPECT_LT(glm::distance(middle, glm::round(middle)), onScreen ? 1e-3f : 1e9f);
+    list.AddQuad(laidOut, kWhite);
+    std::vector<Vec3> positions;
+    for (const DrawList::Vertex& vertex : list.Vertices())
+      positions.push_back(vertex.position);
+    return positions;
+  };
+  const std::pair<float, float> placings[] = {{0, 1}, {12, 4.17f}, {-8, 2.6f}, {90, 1.5f}};
+  for (const auto [degrees, scale] : placings) {
+    SCOPED_TRACE(testing::Message() << degrees << " degrees, " << scale << " times");
+    const std::vector<Vec3> first = corners(0.1f, degrees, scale, true);
+    for (const float up : {-0.2f, 0.13f, 0.27f, 0.39f})
+      EXPECT_TRUE(corners(up, degrees, scale, true) == first) << up;
+    const std::vector<Vec3> next = corners(0.8f, degrees, scale, true);
+    ASSERT_EQ(next.size(), first.size());
+    for (size_t corner = 0; corner < first.size(); ++corner) {
+      EXPECT_NEAR(next[corner].x, first[corner].x, 1e-3f);
+      EXPECT_NEAR(next[corner].y, first[corner].y + 1, 1e-3f);
+    }
+  }
+  // In the world, it is drawn where it is.
+  EXPECT_FALSE(corners(0.1f, 12, 1, false) == corners(0.3f, 12, 1, false));
+}
+
 }  // namespace
 }  // namespace brinko

@@ -70,6 +70,7 @@ struct ImageLook {
   FillMethod fillMethod = FillMethod::LeftToRight;
   float fillStartAngle = 0;
   bool texelsOnPixels = false;
+  bool onWholePixels = false;
   Vec2 pivot{0};
 
   bool operator==(const ImageLook&) const = default;
@@ -90,6 +91,7 @@ ImageLook LookOf(const Image& image) {
                  .fillMethod = image.fillMethod,
                  .fillStartAngle = image.fillStartAngle,
                  .texelsOnPixels = image.texelsOnPixels,
+                 .onWholePixels = image.onWholePixels,
                  .pivot = image.object->Rect().Pivot()};
   if (const Sprite* sprite = image.sprite.Get()) {
     look.sprite = sprite;
