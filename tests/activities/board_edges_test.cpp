@@ -9,6 +9,7 @@
 #include "challenges/framework/activities.h"
 #include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/challenge_signals.h"
+#include "experiences/counting/number.h"
 #include "experiences/word_in_view.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
@@ -394,6 +395,40 @@ bool IsAtTheFoot(const Object& element) {
          IsWithin(element, "ButtonsBottomRight");
 }
 
+/// Whether a piece of the UI lies where the ground of a scene runs on: the buttons along the foot
+/// of the screen, towards which its front runs, and the switches at its side, under which the back
+/// of a large scene rises.
+bool LiesOverTheGround(const Object& element) {
+  return IsAtTheFoot(element) || IsWithin(element, "TargetButtons");
+}
+
+/// Turns off what the parts of a figure of that name draw, and back on as it goes.
+class PartsHidden final {
+ public:
+  PartsHidden(Object& figure, std::string_view name) {
+    for (Object* part : figure.Subtree(Search::Active)) {
+      if (part->name != name) continue;
+      for (Object* each : part->Subtree(Search::Active)) {
+        for (const Ref<Renderer>& renderer : each->GetAll<Renderer>()) {
+          if (!renderer->IsEnabled()) continue;
+          renderer->SetEnabled(false);
+          off.emplace_back(renderer);
+        }
+      }
+    }
+  }
+  ~PartsHidden() {
+    for (const Ref<Renderer>& renderer : off) {
+      if (renderer) renderer->SetEnabled(true);
+    }
+  }
+  PartsHidden(const PartsHidden&) = delete;
+  PartsHidden& operator=(const PartsHidden&) = delete;
+
+ private:
+  std::vector<Ref<Renderer>> off;
+};
+
 /// Figures, or pieces of the UI, that stand over others by design, or are left so for now, and
 /// why. A figure is named as the scene names it, a piece of the UI by its own name; an empty name
 /// is any figure.
@@ -405,37 +440,11 @@ struct CoveredKind {
   std::span<const std::string_view> only = {};
 };
 constexpr std::string_view kTelevision[] = {"brinko_tzr_marker_06"};
-/// The nest's scenery under the switch to the Ñ, on the phone.
-constexpr std::string_view kUnderTheSwitches[] = {"cube_03_letter_n"};
-/// What still touches the play button from above on the tablet: the front rim of a number's
-/// plate, a card of the order of words, and the one button of the emotions' hub.
-constexpr std::string_view kTouchingThePlayButton[] = {"cube_06_number_0",
-                                                       "cube_06_number_1",
-                                                       "cube_06_number_2",
-                                                       "cube_06_number_3",
-                                                       "cube_06_number_4",
-                                                       "cube_07_number_5",
-                                                       "cube_07_number_6",
-                                                       "cube_07_number_7",
-                                                       "cube_07_number_8",
-                                                       "cube_07_number_9",
-                                                       "marker_number_4",
-                                                       "marker_number_7",
-                                                       "marker_number_9",
-                                                       "marker_number_10",
-                                                       "marker_wyj11_order_words_hoy_soy_feliz",
-                                                       "marker_vkt45_heart_emotions"};
 constexpr CoveredKind kCoveredKinds[] = {
     {"dxq1_paper(Clone)", "", "the cover's sheets of paper fly round each other and its figure"},
     {"", "dxq1_paper(Clone)", "the cover's sheets of paper fly round each other and its figure"},
     {"Character", "Text", "the television's words come out of it, behind and before it",
      kTelevision},
-    {"ButtonsBottom", "", "left: what stands at the front of the scene touches the play button",
-     kTouchingThePlayButton},
-    {"ButtonsBottomRight", "", "left: the front of the scene sinks under the cubes' bar"},
-    {"Strip", "", "left: the cover's figure passes under its own strip of the cover"},
-    {"TargetButtons", "", "left: the back of the scene rises under the switches at the side",
-     kUnderTheSwitches},
 };
 
 bool IsCoveredKind(std::string_view target, const Object& over, const Object& under) {
@@ -500,10 +509,14 @@ std::vector<std::string> CoveredFigures(std::string_view target, Object& brought
     for (size_t k = 0; k < figures.size(); ++k) {
       if (IsCoveredKind(target, *element, *figures[k])) continue;
       // The ground runs on towards the child, and its front may pass under the buttons at the
-      // foot: what stands on it, a figure or a hub's button, may not.
-      if (IsTheGroundItself(*figures[k]) && IsAtTheFoot(*element)) continue;
+      // foot, its back under the switches at the side: what stands on it, a figure or a hub's
+      // button, may not.
+      if (IsTheGroundItself(*figures[k]) && LiesOverTheGround(*element)) continue;
       const std::optional<Rect> met = WhereBoxesMeet(ui, boxes[k]);
       if (!met) continue;
+      // So is the plate that the things to count stand on their ground, at the foot.
+      std::optional<PartsHidden> plate;
+      if (IsAtTheFoot(*element)) plate.emplace(*figures[k], Number::kPlate);
       const size_t pixels = PaintedOver(*element, *figures[k], *met);
       if (pixels >= kCoveredPixels) {
         covered.push_back(

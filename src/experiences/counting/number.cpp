@@ -228,6 +228,7 @@ Object& Number::GetBoxes(int count) {
 
   if (const Asset<ObjectTemplate> base = WordAssets::GetPrefab(kHubBase)) {
     Object& hub = base->Instantiate(matrix);
+    hub.name = kPlate;
     hub.SetLocalPosition(Vec3(0));
     hub.SetLocalScale(0.7f);
   }

@@ -20,6 +20,8 @@ class Number final : public Letter {
   /// The faces from 0 to 20.
   static constexpr int kLargest = 20;
   static constexpr char kHubBase[] = "Cube In All/Hub_Base_Number_Experience";
+  /// The plate that the things to count stand on.
+  static constexpr char kPlate[] = "CountingPlate";
   static constexpr char kBackButton[] = "Cube In All/Hub_Button_Back";
   static constexpr char kShadow[] = "Cube In All/Companion_Shadow";
   static constexpr char kCheck[] = "Prefabs/Challenges/C4/circular_green_check";

@@ -19,6 +19,10 @@ namespace brinko {
 namespace {
 
 constexpr int kHubsWithHint = 3;
+/// How far a lone button stands in from the place of a button round the ring, towards its middle.
+constexpr float kLoneButtonIn = 0.25f;
+/// Where the hint's hand points at a lone button, before it stands in.
+constexpr Vec3 kLoneHint{0.9f, 0.15f, -2.9f};
 
 /// In the order of `DIMENTION_TQ`.
 constexpr std::string_view kDimensions[] = {"ssi", "sii", "sif", "sim", "msi", "siv",
@@ -38,8 +42,9 @@ struct HintsShown final : Service {
 void AddCover(Object& button, std::string_view slug) {
   for (const auto& [activity, image] : kCovers) {
     if (activity != slug || !BrinkoInfo::CheckInternetFast(false, true)) continue;
-    Object& quad = AddFlatPicture(button, "Cover", {}, {0, 0, -3.5f});
-    quad.SetLocalScale({1, 1.2f, 1});
+    // In front of its button, the nearest corner short of the play button on the tablet.
+    Object& quad = AddFlatPicture(button, "Cover", {}, {0, 0, -3.4f});
+    quad.SetLocalScale({0.9f, 1.08f, 1});
     LoadCoverInMaterial& cover = quad.Add<LoadCoverInMaterial>();
     cover.SetInfo(image, quad.Get<MeshRenderer>());
     cover.Begin();
@@ -97,15 +102,20 @@ void HubGeneration::FillHubButtons(const std::vector<ActivityInfo>& activities) 
 
   const int spaceHubButton = 360 / std::max(numHubButtons, count);
   float angle = (count - 1) * spaceHubButton / 2.0f;
+  // A lone button stands at the front of the ring, the nearest to the play button at the foot of
+  // the screen: it sits on the outer ring, where buttons round the ring stand just outside it.
+  const Vec3 lone = count == 1 ? Vec3(0, 0, kLoneButtonIn) : Vec3(0);
   for (const ActivityInfo& activity : activitiesEnabled) {
     Object& button = HubButtonInfo::AddButton(*hubBase, activity, colorHub, angle);
+    button.SetLocalPosition(button.LocalPosition() + lone);
     hubButtons.emplace_back(button);
     if (BrinkoDataTrackable::IsBook(TQMODE::QZTMX)) AddCover(button, activity.slugActivity);
     angle -= spaceHubButton;
   }
 
   if (World::Get<HintsShown>().countDisplayHint++ >= kHubsWithHint) return;
-  count == 1 ? AddHubHint(*hubBase) : AddHubHint(*hubBase, {1.06f, 0.15f, -3.32f});
+  count == 1 ? AddHubHint(*hubBase, kLoneHint + lone)
+             : AddHubHint(*hubBase, {1.06f, 0.15f, -3.32f});
 }
 
 void HubGeneration::PlaySoundIntelligence() {
