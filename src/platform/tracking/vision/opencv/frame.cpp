@@ -15,7 +15,22 @@ constexpr int kLeastPoints = 6;
 }  // namespace
 
 Frame::Frame(const GrayImage& image) {
-  cv::buildOpticalFlowPyramid(AsMat(image), pyramid, kWindow, kHalvings);
+  cv::buildOpticalFlowPyramid(AsMat(image), pyramid, kWindow, kHalvings, false);
+}
+
+size_t Frame::Bytes() const {
+  size_t bytes = 0;
+  const auto add = [&](const cv::Mat& picture) {
+    cv::Size whole;
+    cv::Point offset;
+    picture.locateROI(whole, offset);
+    bytes += whole.area() * picture.elemSize();
+  };
+  for (const cv::Mat& level : pyramid)
+    add(level);
+  for (const EvenedLevel& level : evened)
+    add(level.picture);
+  return bytes;
 }
 
 const cv::Mat& Frame::Evened(double shrink) const {

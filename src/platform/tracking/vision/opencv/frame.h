@@ -17,8 +17,10 @@ class Frame final {
   explicit Frame(const GrayImage& image);
 
   cv::Size Size() const { return pyramid[0].size(); }
-  int LevelCount() const { return int(pyramid.size()) / 2; }
-  const cv::Mat& Level(int halvings) const { return pyramid[2 * halvings]; }
+  int LevelCount() const { return int(pyramid.size()); }
+  const cv::Mat& Level(int halvings) const { return pyramid[halvings]; }
+  /// The bytes that its pictures hold, borders included.
+  size_t Bytes() const;
   bool Contains(cv::Point2f pixel) const {
     return cv::Rect2f({}, cv::Size2f(Size())).contains(pixel);
   }
@@ -36,7 +38,8 @@ class Frame final {
     cv::Mat picture;
   };
   mutable std::vector<EvenedLevel> evened;
-  /// Each level is followed by its gradients.
+  /// Without their gradients, which would take four times the memory of the levels and which only
+  /// the frame that a flow starts from needs, once: the flow works them out as it goes.
   std::vector<cv::Mat> pyramid;
 };
 
