@@ -37,10 +37,15 @@ class Frame final {
     double shrink;
     cv::Mat picture;
   };
+  /// The levels, each followed by its gradients, as the flows from this frame into the next read
+  /// them: made for the first of them.
+  const std::vector<cv::Mat>& WithGradients() const;
+
   mutable std::vector<EvenedLevel> evened;
-  /// Without their gradients, which would take four times the memory of the levels and which only
-  /// the frame that a flow starts from needs, once: the flow works them out as it goes.
+  /// Without their gradients, which take four times the memory of the levels and which only flows
+  /// from this frame read: a frame is held until the next comes, and flows only then.
   std::vector<cv::Mat> pyramid;
+  mutable std::vector<cv::Mat> withGradients;
 };
 
 }  // namespace brinko::vision
