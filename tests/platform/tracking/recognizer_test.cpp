@@ -166,6 +166,22 @@ TEST(Recognizer, NeitherFindsNorFollowsAnUnknownTargetWithTheSameSubject) {
   }
 }
 
+// A frame is held from one to the next, as a camera's picture is searched and followed: its
+// pictures at each halving, and the evened copies that its views search in, but not the gradients
+// of its levels, which would take four times the memory of the pictures again.
+TEST(Recognizer, HoldsTheLastFrameWithoutItsGradients) {
+  const auto recognizer = Knowing({"box.png"});
+  const Asset<Texture> box = SamplePhotograph("box.png");
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_THAT(
+        recognizer->ProcessFully(FrameOf({Print::Held(box, {320 + 4.0f * frame, 240}, 200, 10)})),
+        IsOnly("box.png"));
+  }
+  constexpr size_t kPixels = 640 * 480;
+  EXPECT_GT(recognizer->FrameBytes(), kPixels);
+  EXPECT_LT(recognizer->FrameBytes(), 3 * kPixels);
+}
+
 TEST(Recognizer, CopesWithBlankPicturesAndFramesOfAnySize) {
   const auto blank = [](int width, int height) {
     return GrayImage::From(Texture(width, height, kWhite));

@@ -44,6 +44,9 @@ class Recognizer {
   virtual std::vector<Sighting> LookAgain() = 0;
   /// Whether looking again can change nothing.
   virtual bool IsSettled() const = 0;
+  /// The bytes held of the last frame, from one to the next: its pictures for following and
+  /// searching.
+  virtual size_t FrameBytes() const = 0;
 
   /// Gives a frame all the time that it needs.
   std::vector<Sighting> ProcessFully(const GrayImage& frame) {

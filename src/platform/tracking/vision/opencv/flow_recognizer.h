@@ -18,6 +18,7 @@ class FlowRecognizer final : public Recognizer {
   std::vector<Sighting> Process(const GrayImage& image) override;
   std::vector<Sighting> LookAgain() override;
   bool IsSettled() const override;
+  size_t FrameBytes() const override { return frame ? frame->Bytes() : 0; }
 
  private:
   struct Track {

@@ -15,7 +15,36 @@ constexpr int kLeastPoints = 6;
 }  // namespace
 
 Frame::Frame(const GrayImage& image) {
-  cv::buildOpticalFlowPyramid(AsMat(image), pyramid, kWindow, kHalvings);
+  cv::buildOpticalFlowPyramid(AsMat(image), pyramid, kWindow, kHalvings, false);
+}
+
+size_t Frame::Bytes() const {
+  size_t bytes = 0;
+  const auto add = [&](const cv::Mat& picture) {
+    cv::Size whole;
+    cv::Point offset;
+    picture.locateROI(whole, offset);
+    bytes += whole.area() * picture.elemSize();
+  };
+  for (const cv::Mat& level : pyramid)
+    add(level);
+  // Its levels there are those above.
+  for (size_t gradients = 1; gradients < withGradients.size(); gradients += 2)
+    add(withGradients[gradients]);
+  for (const EvenedLevel& level : evened)
+    add(level.picture);
+  return bytes;
+}
+
+const std::vector<cv::Mat>& Frame::WithGradients() const {
+  if (!withGradients.empty()) return withGradients;
+  // Each level has room for the window round it, and is taken as it is: only its gradients are new.
+  for (const cv::Mat& level : pyramid) {
+    std::vector<cv::Mat> one;
+    cv::buildOpticalFlowPyramid(level, one, kWindow, 0, true);
+    withGradients.insert(withGradients.end(), one.begin(), one.end());
+  }
+  return withGradients;
 }
 
 const cv::Mat& Frame::Evened(double shrink) const {
@@ -39,7 +68,7 @@ std::optional<Placement> Frame::Flow(const Placement& here, const Frame& next) c
 
   std::vector<cv::Point2f> to;
   std::vector<uint8_t> flowed;
-  cv::calcOpticalFlowPyrLK(pyramid, next.pyramid, from, to, flowed, cv::noArray(), kWindow,
+  cv::calcOpticalFlowPyrLK(WithGradients(), next.pyramid, from, to, flowed, cv::noArray(), kWindow,
                            kHalvings, {cv::TermCriteria::COUNT | cv::TermCriteria::EPS, 12, 0.05});
   // Between two frames the change is close to affine, and that is hard to fit wrongly.
   std::vector<uint8_t> agrees;

@@ -17,8 +17,10 @@ class Frame final {
   explicit Frame(const GrayImage& image);
 
   cv::Size Size() const { return pyramid[0].size(); }
-  int LevelCount() const { return int(pyramid.size()) / 2; }
-  const cv::Mat& Level(int halvings) const { return pyramid[2 * halvings]; }
+  int LevelCount() const { return int(pyramid.size()); }
+  const cv::Mat& Level(int halvings) const { return pyramid[halvings]; }
+  /// The bytes that its pictures hold, borders included.
+  size_t Bytes() const;
   bool Contains(cv::Point2f pixel) const {
     return cv::Rect2f({}, cv::Size2f(Size())).contains(pixel);
   }
@@ -35,9 +37,15 @@ class Frame final {
     double shrink;
     cv::Mat picture;
   };
+  /// The levels, each followed by its gradients, as the flows from this frame into the next read
+  /// them: made for the first of them.
+  const std::vector<cv::Mat>& WithGradients() const;
+
   mutable std::vector<EvenedLevel> evened;
-  /// Each level is followed by its gradients.
+  /// Without their gradients, which take four times the memory of the levels and which only flows
+  /// from this frame read: a frame is held until the next comes, and flows only then.
   std::vector<cv::Mat> pyramid;
+  mutable std::vector<cv::Mat> withGradients;
 };
 
 }  // namespace brinko::vision
