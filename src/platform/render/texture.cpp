@@ -235,13 +235,6 @@ bool Texture::Ready(bool onlyToDraw) const {
           decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
 }
 
-void Texture::LetGoOfGpuCopy() const {
-  if (format == Format::RenderTarget || !store) return;
-  store.reset();
-  // Its pixels are to be had again before it is drawn.
-  onlyOnGpu = false;
-}
-
 int Texture::ClearBorder() const {
   if (clearBorderOf == stamp) return clearBorder;
   // Its pixels are not decoded for this, nor for drawing on the game's thread.

@@ -127,9 +127,6 @@ class Texture final {
   void DecodeAhead(bool onlyToDraw = false) const;
   /// Whether its pixels are there, or decoded ahead, so that using them would not wait.
   bool Ready(bool onlyToDraw = false) const;
-  /// Lets go of the GPU's copy, for a picture that is not drawn for a while: drawing it again
-  /// makes the copy anew, from its pixels or, where they went, from its file.
-  void LetGoOfGpuCopy() const;
 
   /// How many rows and columns at each of its edges are clear through, up to `kMostClearBorder`;
   /// 0 for one whose pixels are not at hand, of the Alpha format or drawn into by a camera.

@@ -47,8 +47,6 @@ void TrackingCamera::Show(const Asset<Texture>& picture, std::optional<Vec2> cov
   }
   hasPicture = seen.has_value();
   camera->background = cover ? cover : picture ? picture : calmBackground;
-  // A backdrop as large as the screen, which nothing shows while there is another picture.
-  if (calmBackground && camera->background != calmBackground) calmBackground->LetGoOfGpuCopy();
 }
 
 void TrackingCamera::SetCover(Asset<Texture> picture) {

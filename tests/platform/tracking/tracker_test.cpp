@@ -4,8 +4,6 @@
 
 #include "platform/base/strings.h"
 #include "platform/render/camera.h"
-#include "platform/render/frame.h"
-#include "platform/render/gl/texture_store.h"
 #include "platform/scene/object.h"
 #include "platform/storage/files.h"
 #include "platform/tracking/tracking_camera.h"
@@ -258,40 +256,6 @@ TEST(TrackingCamera, ACoverHidesTheDevicePictureWhileItsObjectIsActive) {
   EXPECT_EQ(camera.background, sea);
   backdrop.SetActive(false);
   EXPECT_EQ(camera.background, calm);
-}
-
-// The calm picture, as large as the screen, is drawn only while there is no other: its copy on the
-// GPU goes while the device's picture shows, and is made again once the calm picture shows again.
-TEST(TrackingCamera, HoldsNoCopyOfTheCalmPictureWhileAnotherShows) {
-  drive::Driver driver;
-  Object& eye = Object::Create("Eye");
-  Camera& camera = eye.Add<Camera>();
-  // As a backdrop from a file: once on the GPU, its pixels go, and are decoded again when wanted.
-  const auto calm = MakeAsset<Texture>(64, 64);
-  calm->SetEncoded(Texture(64, 64, Color::Hex(0x33AA55)).EncodePng());
-  calm->onlyDrawn = true;
-  camera.background = calm;
-  TrackingCamera& tracking = eye.Add<TrackingCamera>();
-  tracking.calmBackground = calm;
-  const auto drawn = [&] {
-    driver.Step();
-    Frame::Draw();
-    return gl::TextureStore::UpToDate(*calm, gl::Alpha::Straight);
-  };
-  const auto shownInTheMiddle = [] {
-    const Asset<Texture> screen = Frame::Grab();
-    return screen->GetPixel(screen->Width() / 2, screen->Height() / 2);
-  };
-  ASSERT_TRUE(drawn());
-  World::Get<CameraFeed>().SetPicture(MakeAsset<Texture>(8, 4, kBlack));
-  World::Get<CameraFeed>().Start();
-  EXPECT_FALSE(drawn());
-  EXPECT_NE(camera.background, calm);
-  EXPECT_EQ(shownInTheMiddle(), kBlack);
-  tracking.SetEnabled(false);
-  EXPECT_TRUE(drawn());
-  EXPECT_EQ(shownInTheMiddle(), Color::Hex(0x33AA55));
-  EXPECT_THAT(driver.Errors(), IsEmpty());
 }
 
 }  // namespace
