@@ -180,9 +180,12 @@ TEST_F(PicturesSentAhead, APictureMadeReadyOnAWorkerIsSentAsItWouldBeAsItShows) 
     bool opaque = false;
     bool mipmaps = true;
     bool changed = false;
+    /// Given mipmaps once it was sent without them.
+    bool mipmapsLater = false;
   };
-  for (const Case& each : {Case{"see-through"}, Case{"opaque", true}, Case{"flat", false, false},
-                           Case{"changed", false, true, true}}) {
+  for (const Case& each :
+       {Case{"see-through"}, Case{"opaque", true}, Case{"flat", false, false},
+        Case{"changed", false, true, true}, Case{"mipmapped later", false, false, false, true}}) {
     const std::string file = PictureFile(each.opaque);
     const Asset<Texture> ahead = Texture::Decode(file, "ahead");
     const Asset<Texture> asItShows = Texture::Decode(file, "as it shows");
@@ -196,7 +199,11 @@ TEST_F(PicturesSentAhead, APictureMadeReadyOnAWorkerIsSentAsItWouldBeAsItShows) 
     }
     world.Step();
     ASSERT_NE(gl::TextureStore::Content(*ahead, gl::Alpha::Premultiplied), 0u) << each.what;
-    const int levels = each.mipmaps ? 6 : 1;
+    if (each.mipmapsLater) {
+      for (const Asset<Texture>& picture : {ahead, asItShows})
+        picture->mipmaps = true;
+    }
+    const int levels = each.mipmaps || each.mipmapsLater ? 6 : 1;
     for (int level = 0; level < levels; ++level) {
       EXPECT_EQ(HeldLevel(*ahead, level), HeldLevel(*asItShows, level))
           << each.what << ", level " << level;
