@@ -126,7 +126,7 @@ void Texture::Touch(PixelRect area) {
   stamp = NewStamp();
   // They are its own now.
   decodedFrom.clear();
-  std::vector<std::vector<Pixel>>().swap(blendedAhead);
+  if (!blendedAhead.empty()) LetGoBeside(std::exchange(blendedAhead, {}));
   onlyOnGpu = false;
 }
 

@@ -85,8 +85,8 @@ std::vector<uint8_t> Halved(std::span<const uint8_t> level, int width, int heigh
 }
 
 /// Every level below the first, made on the processor: software GL's own generation takes tens of
-/// milliseconds for a large picture, in the frame that first shows it.
-/// Into levels made at once with `fixed`, which are written over.
+/// milliseconds for a large picture, in the frame that first shows it. With `fixed`, into levels
+/// that were all made at once, which are written over.
 template <typename Texel>
 void SendLevels(std::span<const Texel> first, int width, int height, GLenum format,
                 bool fixed = false) {
