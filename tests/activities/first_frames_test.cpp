@@ -191,25 +191,6 @@ bool MadeFromTheCamera(const GameThread::Costs& paid, const std::vector<std::str
          });
 }
 
-/// Pictures of a later moment that are sent in the frame that first shows them, by the activity
-/// and the start of their names: the steps of the modelling clay's tutorial, a few still frames
-/// each, which sent ahead, one a frame while its bar fills, cost its logic three times as much.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 1> kSentAsTheyShow{{
-    {"KIN_VIS_Modeling_Clay_1", "first sent picture frame_"},
-}};
-
-/// Whether a frame of that activity paid only for sending such pictures.
-bool SentAsTheyShow(std::string_view slug, const GameThread::Costs& paid,
-                    const std::vector<std::string>& names) {
-  const auto found =
-      std::ranges::find(kSentAsTheyShow, slug, [](const auto& row) { return row.first; });
-  if (found == kSentAsTheyShow.end()) return false;
-  return paid.decodes + paid.programBuilds + paid.voices == 0 && paid.firstUploads > 0 &&
-         std::ssize(names) == paid.firstUploads &&
-         std::ranges::all_of(
-             names, [&](const std::string& name) { return name.starts_with(found->second); });
-}
-
 /// What an activity paid for on the game thread once its loader had gone, played to its results
 /// as the child would, with the frames of its scenes drawn as a window draws them, after an
 /// activity whose banner had another companion's face.
@@ -234,7 +215,7 @@ std::string PaidAfterTheLoader(const std::string& slug, const Play& play = {}) {
     const GameThread::Costs paidNow{
         now.decodes - before.decodes, now.firstUploads - before.firstUploads,
         now.programBuilds - before.programBuilds, now.voices - before.voices};
-    if (counting && !MadeFromTheCamera(paidNow, names) && !SentAsTheyShow(slug, paidNow, names) &&
+    if (counting && !MadeFromTheCamera(paidNow, names) &&
         paidNow.decodes + paidNow.firstUploads + paidNow.programBuilds + paidNow.voices > 0) {
       paid += fmt::format(
           "\n  frame {} of {}: {} decodes, {} first uploads, {} programs built, {} voices: {}",

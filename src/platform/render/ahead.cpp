@@ -146,7 +146,7 @@ void Send(Object& object) {
 
 void Send(Asset<Texture> texture, Use use) {
   if (!texture || !TheQueue().forBoards) return;
-  texture->DecodeAhead(true);
+  texture->DecodeAhead(true, use == Use::Picture);
   TheQueue().asked.push_back({.texture = texture.Shared(), .use = use});
   if (World::Exists()) World::Get<Pump>();
 }
@@ -180,7 +180,8 @@ bool SendNow() {
   if (!HasContext()) return false;
   // Those that found the work queue full may find room now, while the first are sent.
   for (const Asked& each : asked) {
-    if (const Asset<Texture> texture = each.texture.lock()) texture->DecodeAhead(true);
+    if (const Asset<Texture> texture = each.texture.lock())
+      texture->DecodeAhead(true, each.use == Use::Picture);
   }
   for (const Asked& each : asked) {
     if (const Asset<Texture> texture = each.texture.lock()) {

@@ -9,6 +9,7 @@
 #include "platform/base/heap.h"
 #include "platform/base/log.h"
 #include "platform/base/work_queue.h"
+#include "platform/render/gl/texture_store.h"
 #include "platform/render/image_codec.h"
 
 namespace brinko {
@@ -96,10 +97,12 @@ void Texture::Realize() const {
     if (!decoding.valid() ||
         decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
       GameThread::Count(GameThread::Cost::Decode, name);
-    std::vector<Pixel> decoded =
-        decoding.valid() ? decoding.get() : DecodeOfSize(encoded, width, height);
-    if (!decoded.empty()) {
-      pixels = std::move(decoded);
+    Decoded decoded =
+        decoding.valid() ? decoding.get() : Decoded{DecodeOfSize(encoded, width, height)};
+    if (!decoded.pixels.empty()) {
+      pixels = std::move(decoded.pixels);
+      blendedAhead = std::move(decoded.blended);
+      blendedAheadOpaque = decoded.opaque;
       decodedFrom = std::move(encoded);
     } else {
       LogFailure("The picture \"{}\" is damaged", name);
@@ -123,6 +126,7 @@ void Texture::Touch(PixelRect area) {
   stamp = NewStamp();
   // They are its own now.
   decodedFrom.clear();
+  if (!blendedAhead.empty()) LetGoBeside(std::exchange(blendedAhead, {}));
   onlyOnGpu = false;
 }
 
@@ -213,7 +217,7 @@ void Texture::SetEncoded(std::string file) {
   Touch(Area());
 }
 
-void Texture::DecodeAhead(bool onlyToDraw) const {
+void Texture::DecodeAhead(bool onlyToDraw, bool blended) const {
   if (!onlyToDraw) wantedHere = true;
   if (encoded.empty() || decoding.valid() || (onlyToDraw && onlyOnGpu)) return;
   if (decodingAhead.fetch_add(1) >= kMostDecodingAhead) {
@@ -222,11 +226,16 @@ void Texture::DecodeAhead(bool onlyToDraw) const {
   }
   // The file is copied: unlike a future of std::async, the queue's does not wait for its work when
   // the texture goes first.
-  decoding = WorkQueue::Ahead().Submit([bytes = encoded, width = width, height = height] {
-    std::vector<Pixel> decoded = DecodeOfSize(bytes, width, height);
-    --decodingAhead;
-    return decoded;
-  });
+  decoding = WorkQueue::Ahead().Submit(
+      [bytes = encoded, width = width, height = height, blended, levels = mipmaps] {
+        Decoded decoded{DecodeOfSize(bytes, width, height)};
+        if (blended && !decoded.pixels.empty()) {
+          decoded.blended =
+              gl::TextureStore::Blended(decoded.pixels, width, height, levels, &decoded.opaque);
+        }
+        --decodingAhead;
+        return decoded;
+      });
 }
 
 bool Texture::Ready(bool onlyToDraw) const {

@@ -123,8 +123,10 @@ class Texture final {
   void SetEncoded(std::string file);
   /// Starts decoding such a file on another thread, for a frame that is about to show it; its first
   /// use then waits only for what is left. Does nothing if there is nothing to decode, nor, when it
-  /// is only to be drawn, once the GPU holds its pixels.
-  void DecodeAhead(bool onlyToDraw = false) const;
+  /// is only to be drawn, once the GPU holds its pixels. With `blended`, for a picture that is to
+  /// be sent as it is blended over what lies behind it, that thread makes the GPU's copy too, with
+  /// its levels where it has mipmaps: sending it then only hands them over.
+  void DecodeAhead(bool onlyToDraw = false, bool blended = false) const;
   /// Whether its pixels are there, or decoded ahead, so that using them would not wait.
   bool Ready(bool onlyToDraw = false) const;
 
@@ -175,8 +177,18 @@ class Texture final {
   int height = 1;
   Format format = Format::Rgba;
   mutable std::string encoded;
+  struct Decoded {
+    std::vector<Pixel> pixels;
+    /// The GPU's blended copy of them, level after level, where it was asked for.
+    std::vector<std::vector<Pixel>> blended;
+    bool opaque = false;
+  };
   /// Of `encoded`, which stays as it is until this is taken. Empty when the file is damaged.
-  mutable std::future<std::vector<Pixel>> decoding;
+  mutable std::future<Decoded> decoding;
+  /// The GPU's blended copy of the pixels as they were decoded ahead, until it is sent or they
+  /// change; whether no pixel of them is see-through.
+  mutable std::vector<std::vector<Pixel>> blendedAhead;
+  mutable bool blendedAheadOpaque = false;
   mutable std::vector<Pixel> pixels;
   /// Pixels of another's, in place of `pixels` while they are not empty, and who holds them.
   std::span<const Pixel> shown;

@@ -1,5 +1,7 @@
 #include "platform/render/ahead.h"
 
+#include <GLES3/gl3.h>
+
 #include "platform/render/camera.h"
 #include "platform/render/drawable.h"
 #include "platform/render/frame.h"
@@ -131,6 +133,83 @@ TEST_F(PicturesSentAhead, WhatALaterRoundAsksForIsSentOnePictureAFrameBeforeItSh
   for (const Asset<Texture>& picture : round) {
     Show(picture, Use::Picture);
     EXPECT_THAT(At(100, 100), Shows(picture->GetPixel(0, 0)));
+  }
+}
+
+/// A file of pictures with every alpha, some of them opaque all through, of a size whose levels
+/// round down.
+std::string PictureFile(bool opaque) {
+  Texture picture(37, 20);
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      picture.EditPixels()[x + y * picture.Width()] = {
+          static_cast<uint8_t>(x * 7), static_cast<uint8_t>(y * 13),
+          static_cast<uint8_t>(x * y % 256), static_cast<uint8_t>(opaque ? 255 : (x + y) * 9)};
+    }
+  }
+  return picture.EncodePng();
+}
+
+/// What GL holds of the picture's blended copy at that level, read through a framebuffer.
+std::vector<Pixel> HeldLevel(const Texture& picture, int level) {
+  gl::TextureStore::Bind(picture, 0, gl::Alpha::Premultiplied);
+  GLint texture = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+  GLint before = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &before);
+  GLuint framebuffer = 0;
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, level);
+  const int width = std::max(picture.Width() >> level, 1);
+  const int height = std::max(picture.Height() >> level, 1);
+  std::vector<Pixel> held(static_cast<size_t>(width) * height);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, held.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, before);
+  glDeleteFramebuffers(1, &framebuffer);
+  return held;
+}
+
+// A picture decoded ahead, whose blended copy and its levels a worker made, gives GL what the same
+// picture gives it sent as it first shows: each level, and whether it is opaque, which lets its
+// straight copy share that one. A change made before it is sent is sent with it.
+TEST_F(PicturesSentAhead, APictureMadeReadyOnAWorkerIsSentAsItWouldBeAsItShows) {
+  struct Case {
+    const char* what;
+    bool opaque = false;
+    bool mipmaps = true;
+    bool changed = false;
+    /// Given mipmaps once it was sent without them.
+    bool mipmapsLater = false;
+  };
+  for (const Case& each :
+       {Case{"see-through"}, Case{"opaque", true}, Case{"flat", false, false},
+        Case{"changed", false, true, true}, Case{"mipmapped later", false, false, false, true}}) {
+    const std::string file = PictureFile(each.opaque);
+    const Asset<Texture> ahead = Texture::Decode(file, "ahead");
+    const Asset<Texture> asItShows = Texture::Decode(file, "as it shows");
+    for (const Asset<Texture>& picture : {ahead, asItShows})
+      picture->mipmaps = each.mipmaps;
+    Ahead::ForBoards();
+    Ahead::Send(ahead);
+    if (each.changed) {
+      for (const Asset<Texture>& picture : {ahead, asItShows})
+        picture->SetPixel(3, 4, kBlue);
+    }
+    world.Step();
+    ASSERT_NE(gl::TextureStore::Content(*ahead, gl::Alpha::Premultiplied), 0u) << each.what;
+    if (each.mipmapsLater) {
+      for (const Asset<Texture>& picture : {ahead, asItShows})
+        picture->mipmaps = true;
+    }
+    const int levels = each.mipmaps || each.mipmapsLater ? 6 : 1;
+    for (int level = 0; level < levels; ++level) {
+      EXPECT_EQ(HeldLevel(*ahead, level), HeldLevel(*asItShows, level))
+          << each.what << ", level " << level;
+    }
+    EXPECT_EQ(gl::TextureStore::Content(*ahead, gl::Alpha::Straight) != 0, each.opaque)
+        << each.what;
   }
 }
 

@@ -5,6 +5,7 @@
 #include "games/art/modeling_clay/modeling_clay.h"
 #include "platform/assets/text_asset.h"
 #include "platform/base/log.h"
+#include "platform/render/ahead.h"
 #include "platform/render/texture.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/tween.h"
@@ -142,6 +143,8 @@ Task UIMorviTutorialModeling::FirstToSecondTransition() {
   while (!video.ready)
     co_await NextFrame();
   co_await Seconds(0.5f);
+  while (Ahead::Sending())
+    co_await NextFrame();
   showSliderProgress = false;
   ShowTutorialScreen();
   game.sounds.front()->volume = 0.1f;
@@ -235,8 +238,9 @@ Task VideoTutorialController::VideoPreload(const AssetBundleBank& bank) {
     for (int frame = 1; frame <= jsonClay.data[static_cast<size_t>(step - 1)].frames; ++frame) {
       const std::string name = fmt::format("{}/step_{}/frame_{}", id, step, frame);
       if (Asset<Texture> texture = bank.GetAsset<Texture>(name)) {
-        // On the workers while the bar fills, so that the step that shows it waits for none of it.
-        texture->DecodeAhead(true);
+        // On the workers while the bar fills, with the copy that the GPU blends, so that sending
+        // it later only hands that over.
+        texture->DecodeAhead(true, true);
         frames.push_back(texture);
       }
       co_await NextFrame();
@@ -244,6 +248,11 @@ Task VideoTutorialController::VideoPreload(const AssetBundleBank& bank) {
     videoSteps.push_back(std::move(frames));
     parentScript->loadAsyncProgress =
         static_cast<float>(step) * 50 / static_cast<float>(totalSteps) + 50;
+  }
+  // Sent one a frame as the full bar stays a moment, so that no step pays for its first showing.
+  for (const std::vector<Asset<Texture>>& frames : videoSteps) {
+    for (const Asset<Texture>& frame : frames)
+      Ahead::Send(frame);
   }
   // Only frames taken out whole are kept for the next opening of the same model.
   lastExp = id;

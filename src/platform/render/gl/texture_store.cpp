@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/base/game_thread.h"
+#include "platform/base/work_queue.h"
 
 namespace brinko::gl {
 namespace {
@@ -84,9 +85,11 @@ std::vector<uint8_t> Halved(std::span<const uint8_t> level, int width, int heigh
 }
 
 /// Every level below the first, made on the processor: software GL's own generation takes tens of
-/// milliseconds for a large picture, in the frame that first shows it.
+/// milliseconds for a large picture, in the frame that first shows it. With `fixed`, into levels
+/// that were all made at once, which are written over.
 template <typename Texel>
-void SendLevels(std::span<const Texel> first, int width, int height, GLenum format) {
+void SendLevels(std::span<const Texel> first, int width, int height, GLenum format,
+                bool fixed = false) {
   const GLint inner = format == GL_RED ? GL_R8 : GL_RGBA8;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
@@ -96,10 +99,25 @@ void SendLevels(std::span<const Texel> first, int width, int height, GLenum form
     level = Halved(above, width, height, sizeof(Texel));
     width = std::max(width / 2, 1);
     height = std::max(height / 2, 1);
-    glTexImage2D(GL_TEXTURE_2D, index, inner, width, height, 0, format, GL_UNSIGNED_BYTE,
-                 level.data());
+    if (fixed) {
+      glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, width, height, format, GL_UNSIGNED_BYTE,
+                      level.data());
+    } else {
+      glTexImage2D(GL_TEXTURE_2D, index, inner, width, height, 0, format, GL_UNSIGNED_BYTE,
+                   level.data());
+    }
     above = level;
   }
+}
+
+/// How many levels a mipmapped picture of that size has, the first among them.
+int LevelCount(int width, int height) {
+  int count = 1;
+  for (; width > 1 || height > 1; ++count) {
+    width = std::max(width / 2, 1);
+    height = std::max(height / 2, 1);
+  }
+  return count;
 }
 
 void Allocate(const Texture& texture, Alpha alpha) {
@@ -136,6 +154,23 @@ std::vector<Pixel> TextureStore::LevelOf(const Texture& texture, int level) {
     std::memcpy(pixels.data(), bytes.data(), bytes.size());
   }
   return pixels;
+}
+
+std::vector<std::vector<Pixel>> TextureStore::Blended(std::span<const Pixel> pixels, int width,
+                                                      int height, bool levels, bool* opaque) {
+  std::vector<std::vector<Pixel>> blended;
+  blended.push_back(Premultiplied(pixels, width, {0, 0, width, height}, opaque));
+  for (; levels && (width > 1 || height > 1);) {
+    const std::vector<Pixel>& above = blended.back();
+    const auto bytes = Halved(
+        std::span(reinterpret_cast<const uint8_t*>(above.data()), above.size() * sizeof(Pixel)),
+        width, height, sizeof(Pixel));
+    width = std::max(width / 2, 1);
+    height = std::max(height / 2, 1);
+    std::vector<Pixel>& level = blended.emplace_back(static_cast<size_t>(width) * height);
+    std::memcpy(level.data(), bytes.data(), bytes.size());
+  }
+  return blended;
 }
 
 TextureStore& TextureStore::Of(const Texture& texture) {
@@ -261,7 +296,16 @@ void TextureStore::Refresh(const Texture& texture, Copy& copy, Alpha alpha) {
       GameThread::Count(GameThread::Cost::FirstUpload, "picture " + texture.name);
   }
   glBindTexture(GL_TEXTURE_2D, copy.handle.Id());
-  if (fresh) Allocate(texture, alpha);
+  if (fresh && alpha == Alpha::Premultiplied && SendBlendedAhead(texture, copy)) return;
+  // Levels made at once cannot be added to: a picture that takes mipmaps after all is sent anew.
+  if (copy.fixedLevels == 1 && texture.mipmaps &&
+      LevelCount(texture.Width(), texture.Height()) > 1) {
+    copy = {Handle(Handle::Kind::Texture), texture.Area()};
+    glBindTexture(GL_TEXTURE_2D, copy.handle.Id());
+    Allocate(texture, alpha);
+  } else if (fresh) {
+    Allocate(texture, alpha);
+  }
 
   const PixelRect area = std::exchange(copy.stale, {});
   const bool levels = texture.mipmaps && (!area.IsEmpty() || !copy.hasMipmaps);
@@ -272,14 +316,18 @@ void TextureStore::Refresh(const Texture& texture, Copy& copy, Alpha alpha) {
     if (levels) SendLevels(texture.Coverage(), texture.Width(), texture.Height(), GL_RED);
   } else if (alpha == Alpha::Straight) {
     if (!area.IsEmpty()) Send(area, GL_RGBA, texture.Width(), &texture.PixelsToSend()[first]);
-    if (levels) SendLevels(texture.PixelsToSend(), texture.Width(), texture.Height(), GL_RGBA);
+    if (levels) {
+      SendLevels(texture.PixelsToSend(), texture.Width(), texture.Height(), GL_RGBA,
+                 copy.fixedLevels > 0);
+    }
   } else if (levels) {
     // The levels are made from the whole picture, so it is premultiplied once for both.
     bool opaque = false;
     const std::vector<Pixel> whole =
         Premultiplied(texture.PixelsToSend(), texture.Width(), texture.Area(), &opaque);
     if (!area.IsEmpty()) Send(area, GL_RGBA, texture.Width(), &whole[first]);
-    SendLevels(std::span<const Pixel>(whole), texture.Width(), texture.Height(), GL_RGBA);
+    SendLevels(std::span<const Pixel>(whole), texture.Width(), texture.Height(), GL_RGBA,
+               copy.fixedLevels > 0);
     copy.opaque = opaque;
   } else {
     bool opaque = false;
@@ -291,6 +339,36 @@ void TextureStore::Refresh(const Texture& texture, Copy& copy, Alpha alpha) {
   if (!area.IsEmpty()) copy.content = ++uploads;
   copy.hasMipmaps = texture.mipmaps;
   texture.LetGoOfPixels();
+}
+
+bool TextureStore::SendBlendedAhead(const Texture& texture, Copy& copy) {
+  if (texture.GetFormat() != Texture::Format::Rgba) return false;
+  // Takes what the worker made, with the pixels.
+  texture.PixelsToSend();
+  std::vector<std::vector<Pixel>> levels = std::exchange(texture.blendedAhead, {});
+  const int count = texture.mipmaps ? LevelCount(texture.Width(), texture.Height()) : 1;
+  if (Count(levels) < count) return false;
+  // One allocation for all the levels, which are then only copied in: software GL otherwise
+  // allocates and copies again as each level comes.
+  glTexStorage2D(GL_TEXTURE_2D, count, GL_RGBA8, texture.Width(), texture.Height());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  int width = texture.Width();
+  int height = texture.Height();
+  for (int index = 0; index < count; ++index) {
+    glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    levels[static_cast<size_t>(index)].data());
+    width = std::max(width / 2, 1);
+    height = std::max(height / 2, 1);
+  }
+  copy.stale = {};
+  copy.fixedLevels = count;
+  copy.hasMipmaps = texture.mipmaps;
+  copy.opaque = texture.blendedAheadOpaque;
+  copy.content = ++uploads;
+  texture.LetGoOfPixels();
+  LetGoBeside(std::move(levels));
+  return true;
 }
 
 }  // namespace brinko::gl

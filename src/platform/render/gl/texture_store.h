@@ -45,6 +45,11 @@ class TextureStore final {
   static bool UpToDate(const Texture& texture, Alpha alpha);
   /// Of a mipmapped picture: its `level` below the first, premultiplied, as GL is given it.
   static std::vector<Pixel> LevelOf(const Texture& texture, int level);
+  /// The copy that a picture of those pixels is blended with, as GL is given it: premultiplied, and
+  /// followed by each level below the first with `levels`. Tells whether every pixel is opaque.
+  /// Needs no context, for a worker that makes it ahead of sending.
+  static std::vector<std::vector<Pixel>> Blended(std::span<const Pixel> pixels, int width,
+                                                 int height, bool levels, bool* opaque);
   /// Tells apart what the texture's copy held at each upload, across all textures, once it was
   /// bound with that alpha; zero for a render texture, whose content the GPU changes.
   static uint64_t Content(const Texture& texture, Alpha alpha);
@@ -60,12 +65,16 @@ class TextureStore final {
     uint64_t content = 0;
     /// Of a premultiplied copy: it holds the whole picture, and no pixel of it is see-through.
     bool opaque = false;
+    /// Its levels were all made at once, and so many: they keep their size, and are written over.
+    int fixedLevels = 0;
   };
 
   static TextureStore& Of(const Texture& texture);
   /// The copy to bind for that alpha, told of the texture's changes since it was last bound.
   static Copy& Current(const Texture& texture, Alpha alpha);
   static void Refresh(const Texture& texture, Copy& copy, Alpha alpha);
+  /// Gives a new blended copy what a worker made of it, if it did: false where it did not.
+  static bool SendBlendedAhead(const Texture& texture, Copy& copy);
 
   std::array<Copy, 2> copies;
   std::optional<Target> target;
