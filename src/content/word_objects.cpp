@@ -13,6 +13,7 @@
 #include "platform/base/strings.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/tween.h"
 #include "platform/text/text_3d.h"
 

@@ -11,6 +11,7 @@
 #include "platform/base/log.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/queries.h"
 #include "shell/shared_windows.h"

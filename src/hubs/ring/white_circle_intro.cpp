@@ -2,6 +2,7 @@
 
 #include "challenges/framework/challenge_signals.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/find.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/canvas.h"

@@ -20,6 +20,7 @@
 #include "platform/render/ahead.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/tween.h"
 #include "platform/storage/settings.h"

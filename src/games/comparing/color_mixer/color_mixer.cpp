@@ -12,6 +12,7 @@
 #include "platform/base/random.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"

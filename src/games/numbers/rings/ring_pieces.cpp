@@ -9,6 +9,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/render/particle_system.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
