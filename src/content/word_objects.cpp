@@ -12,6 +12,7 @@
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/easing.h"
 #include "platform/scene/tween.h"

@@ -10,6 +10,7 @@
 #include "hubs/ring/hub_lists.h"
 #include "platform/base/log.h"
 #include "platform/physics/collider.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/easing.h"
 #include "platform/scene/tween.h"

@@ -18,6 +18,7 @@
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/render/ahead.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/easing.h"

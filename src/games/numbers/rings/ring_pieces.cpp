@@ -8,6 +8,7 @@
 #include "platform/base/random.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
+#include "platform/render/material.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/easing.h"
 #include "platform/scene/object_template.h"
