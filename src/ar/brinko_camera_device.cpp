@@ -1,5 +1,6 @@
 #include "ar/brinko_camera_device.h"
 
+#include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/find.h"
 #include "platform/ui/fitters.h"

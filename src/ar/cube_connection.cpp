@@ -1,6 +1,7 @@
 #include "ar/cube_connection.h"
 
 #include "ar/ar_view.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace brinko {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/base/strings.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/time.h"
 

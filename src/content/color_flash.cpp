@@ -1,5 +1,6 @@
 #include "content/color_flash.h"
 
+#include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/object.h"
 

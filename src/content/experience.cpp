@@ -13,6 +13,7 @@
 #include "platform/base/random.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/tween.h"
 
 namespace brinko {

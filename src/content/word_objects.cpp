@@ -12,7 +12,9 @@
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/tween.h"
 #include "platform/text/text_3d.h"
 

@@ -3,6 +3,7 @@
 #include "challenges/kit/words/letters_3d.h"
 #include "challenges/widgets/props/pop_up_words.h"
 #include "content/experience.h"
+#include "platform/render/material.h"
 #include "platform/render/renderer.h"
 
 namespace brinko {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/input/input.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/queries.h"

@@ -4,6 +4,7 @@
 #include "behaviours/scene_utils.h"
 #include "core/language.h"
 #include "platform/input/input_feed.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/label.h"
 #include "tests/core/core_fixture.h"

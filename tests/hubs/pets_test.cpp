@@ -9,6 +9,7 @@
 #include "hubs/pets/pet_realistic_bath.h"
 #include "platform/animation/animator.h"
 #include "platform/assets/resources.h"
+#include "platform/render/material.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/find.h"
 #include "platform/scene/object_template.h"

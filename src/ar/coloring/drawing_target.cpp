@@ -4,6 +4,7 @@
 #include "platform/base/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/frame.h"
+#include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/object.h"
 #include "platform/scene/time.h"

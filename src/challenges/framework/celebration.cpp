@@ -1,5 +1,6 @@
 #include "challenges/framework/celebration.h"
 
+#include "platform/scene/easing.h"
 #include "platform/ui/tweens.h"
 #include "theme/theme.h"
 

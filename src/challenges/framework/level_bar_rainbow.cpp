@@ -1,5 +1,6 @@
 #include "challenges/framework/level_bar_rainbow.h"
 
+#include "platform/scene/easing.h"
 #include "platform/scene/tween.h"
 #include "theme/theme.h"
 

@@ -1,5 +1,6 @@
 #include "challenges/framework/level_track.h"
 
+#include "platform/scene/easing.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
 #include "theme/theme.h"

@@ -3,6 +3,7 @@
 #include "challenges/framework/challenge.h"
 #include "challenges/framework/challenge_controller.h"
 #include "core/intelligence_facts.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
 #include "theme/theme.h"

@@ -6,6 +6,7 @@
 #include "platform/model/model.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/tween.h"
 #include "shell/speak.h"
 #include "theme/view_3d.h"

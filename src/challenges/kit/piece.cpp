@@ -3,6 +3,7 @@
 #include "challenges/widgets/sound/sound_effects.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/find.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"

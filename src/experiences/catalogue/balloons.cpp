@@ -5,6 +5,7 @@
 #include "platform/base/random.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/object_template.h"
 

@@ -9,6 +9,7 @@
 #include "experiences/effects/particles.h"
 #include "platform/base/random.h"
 #include "platform/physics/collider.h"
+#include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/find.h"
 

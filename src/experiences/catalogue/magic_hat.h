@@ -3,6 +3,7 @@
 #include "content/experience.h"
 #include "experiences/catalogue/behaviour_rules.h"
 #include "platform/physics/handlers.h"
+#include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/object_template.h"
 

@@ -6,6 +6,7 @@
 #include "experiences/catalogue/parts_box.h"
 #include "experiences/effects/particles.h"
 #include "platform/base/log.h"
+#include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/task.h"
 #include "platform/scene/time.h"

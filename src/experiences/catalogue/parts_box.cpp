@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/physics/drawn_bounds.h"
+#include "platform/render/material.h"
 #include "platform/render/renderer.h"
 
 namespace brinko {

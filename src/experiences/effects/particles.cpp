@@ -4,6 +4,7 @@
 
 #include "content/content_lookup.h"
 #include "content/word_assets.h"
+#include "platform/render/material.h"
 #include "theme/palette.h"
 
 namespace brinko {

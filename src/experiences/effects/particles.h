@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio/audio_source.h"
+#include "platform/base/color.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/object.h"
 

@@ -6,7 +6,9 @@
 #include "core/texts.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/easing.h"
 #include "platform/text/text_3d.h"
 #include "theme/palette.h"
 

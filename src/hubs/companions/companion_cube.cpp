@@ -5,6 +5,7 @@
 #include "hubs/companions/companion_in_cube.h"
 #include "hubs/ring/hub_generation.h"
 #include "platform/render/camera.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace brinko {

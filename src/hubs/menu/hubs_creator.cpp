@@ -3,6 +3,7 @@
 #include "content/word_assets.h"
 #include "hubs/menu/hub_companions_menu.h"
 #include "hubs/ring/hub_generation.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/tween.h"
 
 namespace brinko {

@@ -7,6 +7,7 @@
 #include "platform/base/random.h"
 #include "platform/physics/collider.h"
 #include "platform/render/ahead.h"
+#include "platform/render/material.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/time.h"
 

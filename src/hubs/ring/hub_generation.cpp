@@ -13,6 +13,7 @@
 #include "hubs/ring/hub_buttons.h"
 #include "hubs/ring/hub_lists.h"
 #include "hubs/ring/load_cover_in_material.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace brinko {

@@ -5,6 +5,7 @@
 #include "core/hosts.h"
 #include "platform/base/log.h"
 #include "platform/net/http.h"
+#include "platform/render/material.h"
 #include "platform/render/renderer.h"
 
 namespace brinko {

@@ -1,7 +1,9 @@
 #include "hubs/ring/white_circle_intro.h"
 
 #include "challenges/framework/challenge_signals.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/find.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/canvas.h"

@@ -4,6 +4,7 @@
 #include "core/texts.h"
 #include "menus/shelf/lazy_picture.h"
 #include "platform/base/strings.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/tween.h"
 #include "theme/theme.h"
 

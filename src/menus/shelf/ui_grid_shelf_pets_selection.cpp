@@ -12,6 +12,7 @@
 #include "menus/shelf/ui_grid_shelf.h"
 #include "platform/assets/resources.h"
 #include "platform/base/random.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/fitters.h"
 #include "shell/brinko_reminder_play_challenge.h"

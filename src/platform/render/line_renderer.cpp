@@ -1,6 +1,8 @@
 #include "platform/render/line_renderer.h"
 
 #include "platform/render/camera.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/render_queue.h"
 #include "platform/scene/object.h"
 
 namespace brinko {

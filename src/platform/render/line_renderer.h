@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/base/color.h"
 #include "platform/render/renderer.h"
 
 namespace brinko {

@@ -1,5 +1,7 @@
 #include "platform/render/mesh_renderer.h"
 
+#include "platform/render/material.h"
+#include "platform/render/render_queue.h"
 #include "platform/scene/object.h"
 
 namespace brinko {

@@ -2,6 +2,8 @@
 
 #include "platform/base/random.h"
 #include "platform/render/camera.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/render_queue.h"
 #include "platform/scene/object.h"
 #include "platform/scene/time.h"
 

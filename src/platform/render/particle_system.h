@@ -2,9 +2,12 @@
 
 #include <vector>
 
+#include "platform/base/color.h"
 #include "platform/render/renderer.h"
 
 namespace brinko {
+
+class Texture;
 
 struct Particle {
   /// In the world, or local to the system's object, as the system's `worldSpace` says.

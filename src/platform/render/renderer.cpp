@@ -1,5 +1,10 @@
 #include "platform/render/renderer.h"
 
+#include "platform/base/color.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/material.h"
+#include "platform/render/render_queue.h"
+
 namespace brinko {
 
 Renderer::Slot::Slot(const Slot& other)

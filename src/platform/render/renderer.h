@@ -2,11 +2,16 @@
 
 #include <vector>
 
+#include "platform/base/asset.h"
+#include "platform/base/math.h"
 #include "platform/render/drawable.h"
-#include "platform/render/material.h"
-#include "platform/render/render_queue.h"
 
 namespace brinko {
+
+class DrawList;
+class Material;
+struct Paint;
+class RenderQueue;
 
 /// What meshes, sprites, lines and particles share: materials, a sorting order and bounds.
 class Renderer : public Drawable {

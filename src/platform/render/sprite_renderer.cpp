@@ -1,5 +1,6 @@
 #include "platform/render/sprite_renderer.h"
 
+#include "platform/render/draw_list.h"
 #include "platform/scene/object.h"
 
 namespace brinko {

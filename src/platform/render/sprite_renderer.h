@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/color.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite.h"
 

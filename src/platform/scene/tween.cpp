@@ -1,5 +1,6 @@
 #include "platform/scene/tween.h"
 
+#include "platform/scene/easing.h"
 #include "platform/scene/signal.h"
 #include "platform/scene/time.h"
 #include "platform/scene/world.h"

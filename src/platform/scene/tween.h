@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "platform/base/math.h"
-#include "platform/scene/easing.h"
 #include "platform/scene/object.h"
 
 namespace brinko {
+
+enum class Ease;
 
 namespace detail {
 struct TweenState;

@@ -1,6 +1,9 @@
 #include "platform/text/text_3d.h"
 
 #include "platform/render/camera.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/material.h"
+#include "platform/render/render_queue.h"
 #include "platform/scene/object.h"
 #include "platform/text/text_painter.h"
 

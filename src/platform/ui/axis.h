@@ -1,17 +1,9 @@
 #pragma once
 
 #include "platform/base/math.h"
+#include "platform/ui/layout_size.h"
 
 namespace brinko {
-
-/// Also the index of that part of a vector.
-enum Axis { kHorizontal, kVertical };
-
-inline constexpr Axis kBothAxes[] = {kHorizontal, kVertical};
-
-inline Axis Across(Axis axis) {
-  return axis == kHorizontal ? kVertical : kHorizontal;
-}
 
 class Object;
 class RectTransform;

@@ -1,5 +1,7 @@
 #include "platform/ui/fitters.h"
 
+#include "platform/ui/axis.h"
+
 namespace brinko {
 
 void ContentFitter::FitSelf() {

@@ -4,6 +4,7 @@
 #include "platform/text/text_layout.h"
 #include "platform/text/text_painter.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/queries.h"
 
 namespace brinko {

@@ -7,7 +7,7 @@
 #include "platform/base/text.h"
 #include "platform/text/text_style.h"
 #include "platform/ui/graphic.h"
-#include "platform/ui/layout.h"
+#include "platform/ui/layout_size.h"
 
 namespace brinko {
 

@@ -5,27 +5,9 @@
 #include <string_view>
 
 #include "platform/scene/object.h"
-#include "platform/ui/axis.h"
+#include "platform/ui/layout_size.h"
 
 namespace brinko {
-
-/// What an element asks of a layout along one axis. A negative number asks nothing.
-struct LayoutSize {
-  float min = -1;
-  float preferred = -1;
-  /// Its weight when spare room is shared out.
-  float flexible = -1;
-};
-
-/// A component that knows how large its object wants to be. It calls `Ui::MarkLayoutDirty` when the
-/// answer changes for any reason but the object's size. A height may depend on the present width.
-class LayoutSource {
- public:
-  virtual LayoutSize Measure(Axis axis) = 0;
-
- protected:
-  ~LayoutSource() = default;
-};
 
 /// A component that takes part in layout and has settings in plain fields. Layout runs after the
 /// late updates, and only in a frame in which a setting, a size or the tree has changed.

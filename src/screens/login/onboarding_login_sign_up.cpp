@@ -7,6 +7,7 @@
 #include "core/language.h"
 #include "core/setting_keys.h"
 #include "platform/audio/audio_source.h"
+#include "platform/render/material.h"
 #include "platform/render/particle_system.h"
 #include "platform/storage/settings.h"
 #include "screens/login/child_profile_form.h"

@@ -10,6 +10,7 @@
 #include "menus/shelf/ui_grid_shelf.h"
 #include "menus/shelf/ui_visual_reminder.h"
 #include "menus/shelf/ui_windows_access_activities.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/tween.h"
 #include "screens/main/background_sound.h"

@@ -16,6 +16,7 @@
 #include "platform/render/frame.h"
 #include "platform/render/kept_film.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"

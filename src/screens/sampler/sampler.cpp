@@ -2,6 +2,7 @@
 
 #include "platform/animation/animator.h"
 #include "platform/base/log.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/ui/pointer_handlers.h"

@@ -1,6 +1,7 @@
 #include "shell/widgets/ui_pop_up.h"
 
 #include "platform/audio/audio_source.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/object.h"
 #include "platform/scene/tween.h"
 

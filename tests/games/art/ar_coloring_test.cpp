@@ -14,6 +14,7 @@
 #include "games/art/album.h"
 #include "platform/device/gallery.h"
 #include "platform/render/image_codec.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/find.h"
 #include "platform/tracking/tracker.h"

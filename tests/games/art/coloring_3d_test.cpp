@@ -13,6 +13,7 @@
 #include "platform/device/device.h"
 #include "platform/render/camera.h"
 #include "platform/render/frame.h"
+#include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/find.h"

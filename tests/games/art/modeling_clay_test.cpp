@@ -13,6 +13,7 @@
 #include "platform/assets/text_asset.h"
 #include "platform/base/log.h"
 #include "platform/render/frame.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/find.h"
 #include "platform/scene/object_template.h"

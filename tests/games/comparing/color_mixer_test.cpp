@@ -7,6 +7,7 @@
 #include "core/texts.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/render/frame.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/texture.h"
 #include "platform/scene/screen.h"

@@ -6,6 +6,7 @@
 #include "challenges/kit/claw_machine/claw_prize.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
+#include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/screen.h"
 #include "platform/text/text_3d.h"

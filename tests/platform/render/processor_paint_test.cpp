@@ -4,10 +4,13 @@
 #include <cmath>
 
 #include "platform/render/camera.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/frame.h"
 #include "platform/render/gl/device.h"
 #include "platform/render/kept_film.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/render_queue.h"
+#include "platform/render/shape_style.h"
 #include "platform/scene/object.h"
 #include "platform/scene/screen.h"
 #include "platform/scene/world.h"

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "platform/physics/collider.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/find.h"
 #include "theme/theme.h"

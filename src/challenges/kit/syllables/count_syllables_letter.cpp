@@ -1,6 +1,7 @@
 #include "challenges/kit/syllables/count_syllables_letter.h"
 
 #include "content/clips.h"
+#include "platform/scene/easing.h"
 #include "platform/ui/label.h"
 #include "theme/surfaces.h"
 

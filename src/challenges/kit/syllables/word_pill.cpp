@@ -3,6 +3,7 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/syllables/syllable_bucket.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/scene/easing.h"
 #include "theme/theme.h"
 
 namespace brinko {

@@ -1,5 +1,6 @@
 #include "challenges/kit/word_pieces/tile_row.h"
 
+#include "platform/scene/easing.h"
 #include "platform/scene/tween.h"
 #include "theme/theme.h"
 

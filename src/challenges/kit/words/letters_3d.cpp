@@ -4,6 +4,7 @@
 
 #include "content/word_assets.h"
 #include "platform/animation/animator_controller.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "theme/palette.h"
 

@@ -3,6 +3,7 @@
 #include "challenges/framework/framework.h"
 #include "challenges/templates/parts/circle_handle.h"
 #include "platform/base/random.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/canvas_group.h"

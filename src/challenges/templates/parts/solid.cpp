@@ -1,5 +1,6 @@
 #include "challenges/templates/parts/solid.h"
 
+#include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace brinko {

@@ -2,6 +2,7 @@
 
 #include "challenges/kit/words/letters_3d.h"
 #include "challenges/widgets/helpers/math_utils.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace brinko {

@@ -1,5 +1,6 @@
 #include "challenges/widgets/cameras/camera_moves.h"
 
+#include "platform/scene/easing.h"
 #include "platform/scene/tween.h"
 
 namespace brinko {

@@ -1,6 +1,7 @@
 #include "challenges/widgets/drag/drag_ui.h"
 
 #include "challenges/widgets/sound/sound_effects.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/queries.h"
 

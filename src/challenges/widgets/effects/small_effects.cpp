@@ -2,6 +2,7 @@
 
 #include "challenges/widgets/helpers/lerp_utils.h"
 #include "challenges/widgets/helpers/math_utils.h"
+#include "platform/render/material.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"

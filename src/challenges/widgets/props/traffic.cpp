@@ -2,6 +2,7 @@
 
 #include "platform/animation/animator.h"
 #include "platform/base/random.h"
+#include "platform/render/material.h"
 #include "platform/scene/time.h"
 
 namespace brinko {

@@ -8,6 +8,7 @@
 #include "challenges/kit/praise.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"

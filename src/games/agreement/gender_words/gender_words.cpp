@@ -8,6 +8,7 @@
 #include "core/texts.h"
 #include "games/agreement/buckets.h"
 #include "platform/base/random.h"
+#include "platform/scene/easing.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"

@@ -8,6 +8,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 #include "platform/model/model.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"

@@ -14,6 +14,7 @@
 #include "core/texts.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/canvas.h"

@@ -7,6 +7,7 @@
 #include "platform/base/log.h"
 #include "platform/render/ahead.h"
 #include "platform/render/texture.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/tween.h"
 

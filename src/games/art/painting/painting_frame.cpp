@@ -18,6 +18,7 @@
 #include "platform/render/ahead.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/layout.h"
 
 namespace brinko::art {
 namespace {

@@ -12,6 +12,7 @@
 #include "games/art/stickers/sticker_element.h"
 #include "platform/base/random.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/button.h"

@@ -3,6 +3,7 @@
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/time.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/queries.h"

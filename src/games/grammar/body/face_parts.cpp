@@ -5,6 +5,7 @@
 #include "challenges/kit/level_bar.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
+#include "platform/scene/easing.h"
 #include "theme/art.h"
 #include "theme/palette.h"
 #include "theme/press_effect.h"

@@ -10,6 +10,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/base/strings.h"
 #include "platform/physics/collider.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/tween.h"
 #include "theme/art.h"

@@ -4,6 +4,7 @@
 #include "challenges/kit/game.h"
 #include "platform/base/random.h"
 #include "platform/render/texture.h"
+#include "platform/scene/easing.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout.h"
 #include "theme/art.h"

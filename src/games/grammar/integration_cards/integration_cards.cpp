@@ -8,6 +8,7 @@
 #include "core/language.h"
 #include "core/texts.h"
 #include "platform/audio/audio_source.h"
+#include "platform/scene/easing.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/linear_layout.h"

@@ -6,6 +6,7 @@
 #include "challenges/kit/phrases.h"
 #include "challenges/widgets/sound/audio_player.h"
 #include "core/texts.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout.h"

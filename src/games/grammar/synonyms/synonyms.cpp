@@ -4,6 +4,7 @@
 #include "challenges/kit/game.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "core/texts.h"
+#include "platform/scene/easing.h"
 #include "theme/art.h"
 #include "theme/layouts.h"
 #include "theme/palette.h"

@@ -5,6 +5,7 @@
 #include "challenges/kit/phrases.h"
 #include "core/texts.h"
 #include "platform/base/strings.h"
+#include "platform/scene/easing.h"
 #include "platform/ui/button.h"
 #include "theme/art.h"
 #include "theme/layouts.h"

@@ -22,6 +22,7 @@
 #include "core/texts.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/tweens.h"

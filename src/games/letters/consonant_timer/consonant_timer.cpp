@@ -11,6 +11,7 @@
 #include "core/language.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"

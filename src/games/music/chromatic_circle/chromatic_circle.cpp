@@ -14,6 +14,7 @@
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"

@@ -8,6 +8,7 @@
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
 #include "platform/physics/collider.h"
+#include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/object_template.h"
 

@@ -17,6 +17,7 @@
 #include "platform/animation/animator.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"

@@ -21,6 +21,7 @@
 #include "platform/base/strings.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/drawn_bounds.h"
+#include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/time.h"

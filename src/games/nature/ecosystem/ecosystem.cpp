@@ -11,6 +11,7 @@
 #include "platform/base/random.h"
 #include "platform/render/ahead.h"
 #include "platform/render/camera.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/tween.h"
 #include "theme/art.h"
 #include "theme/controls.h"

@@ -6,6 +6,7 @@
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/render/material.h"
 #include "platform/scene/time.h"
 
 namespace brinko::NAT_VIS_Firemans_1 {

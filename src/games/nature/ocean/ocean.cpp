@@ -15,6 +15,7 @@
 #include "platform/base/random.h"
 #include "platform/render/environment.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/find.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/time.h"

@@ -7,6 +7,7 @@
 #include "platform/animation/animator.h"
 #include "platform/base/random.h"
 #include "platform/input/input.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"

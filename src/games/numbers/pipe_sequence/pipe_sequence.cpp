@@ -11,6 +11,7 @@
 #include "content/clips.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
+#include "platform/scene/easing.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"

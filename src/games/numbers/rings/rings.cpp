@@ -21,6 +21,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"

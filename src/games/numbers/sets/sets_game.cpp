@@ -9,6 +9,7 @@
 #include "content/clips.h"
 #include "content/word_objects.h"
 #include "platform/base/random.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/object_template.h"
 #include "platform/ui/button.h"
 #include "platform/ui/tweens.h"

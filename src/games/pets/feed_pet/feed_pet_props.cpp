@@ -9,7 +9,9 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/ahead.h"
 #include "platform/render/camera.h"
+#include "platform/render/material.h"
 #include "platform/render/particle_system.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
 

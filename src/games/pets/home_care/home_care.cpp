@@ -7,6 +7,7 @@
 #include "games/pets/topic_intro/topic_intro.h"
 #include "hubs/pets/pet_realistic.h"
 #include "platform/render/camera.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/tween.h"
 #include "theme/art.h"
 

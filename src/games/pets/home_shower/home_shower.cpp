@@ -11,6 +11,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/render/material.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/object_template.h"
 #include "platform/ui/canvas.h"

@@ -17,6 +17,7 @@
 #include "platform/base/strings.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/camera.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"

@@ -22,6 +22,7 @@
 #include "platform/render/environment.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"

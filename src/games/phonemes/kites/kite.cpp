@@ -10,6 +10,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/time.h"
 #include "theme/art.h"
 #include "theme/palette.h"

@@ -12,6 +12,7 @@
 #include "core/country.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"

@@ -11,6 +11,7 @@
 #include "content/word_objects.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
+#include "platform/scene/easing.h"
 #include "platform/ui/button.h"
 #include "theme/art.h"
 #include "theme/palette.h"

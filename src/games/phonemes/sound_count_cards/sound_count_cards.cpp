@@ -14,6 +14,7 @@
 #include "core/texts.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
+#include "platform/scene/easing.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"

@@ -5,6 +5,7 @@
 #include "challenges/kit/game.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "platform/base/random.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout.h"

@@ -5,6 +5,7 @@
 #include "games/social/courtesy/actions.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/image.h"

@@ -4,6 +4,7 @@
 #include "games/social/flock/flock.h"
 #include "platform/base/random.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/image.h"

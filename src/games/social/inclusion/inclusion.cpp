@@ -14,6 +14,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/image.h"

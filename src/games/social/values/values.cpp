@@ -8,6 +8,7 @@
 #include "core/app_modes.h"
 #include "platform/base/random.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/scene/easing.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"

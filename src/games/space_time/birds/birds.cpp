@@ -6,6 +6,7 @@
 #include "content/word_objects.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"

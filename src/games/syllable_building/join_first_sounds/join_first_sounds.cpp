@@ -7,6 +7,7 @@
 #include "challenges/kit/word_table/word_table.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "platform/base/random.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/label.h"

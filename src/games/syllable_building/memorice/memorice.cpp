@@ -15,6 +15,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/time.h"
 #include "platform/storage/json.h"
 #include "platform/ui/button.h"

@@ -13,6 +13,7 @@
 #include "games/syllable_building/word_levels.h"
 #include "games/syllable_building/word_stage.h"
 #include "platform/base/random.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/button.h"

@@ -10,6 +10,7 @@
 #include "content/word_objects.h"
 #include "games/syllable_building/word_stage.h"
 #include "platform/base/random.h"
+#include "platform/scene/easing.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"

@@ -3,6 +3,7 @@
 #include "challenges/kit/game.h"
 #include "games/syllables/blackboard/blackboard.h"
 #include "platform/physics/collider.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/object_template.h"
 #include "theme/art.h"

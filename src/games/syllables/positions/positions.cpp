@@ -11,6 +11,7 @@
 #include "core/app_modes.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
+#include "platform/scene/easing.h"
 #include "platform/ui/label.h"
 #include "platform/ui/tweens.h"
 #include "theme/art.h"
