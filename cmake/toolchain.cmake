@@ -35,7 +35,25 @@ function(brinko_precompile_prelude result)
   separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS}")
   set(compile ${CMAKE_CXX_COMPILER} ${flags} ${language_flags})
   file(READ ${prelude} text)
-  string(SHA1 key "${CMAKE_CXX_COMPILER_VERSION} ${compile} ${text}")
+  # Installing packages may replace the system's headers, keeping the times they were made (those
+  # for another architecture bring the same version of the C library's): the header is made anew
+  # once one that it reads is another file.
+  execute_process(COMMAND ${compile} -M -x c++-header ${prelude} OUTPUT_VARIABLE rule
+                  COMMAND_ERROR_IS_FATAL ANY)
+  string(REPLACE "\\\n" " " rule "${rule}")
+  string(REGEX REPLACE "^[^:]*:" "" rule "${rule}")
+  separate_arguments(headers UNIX_COMMAND "${rule}")
+  set(read)
+  foreach(header IN LISTS headers)
+    cmake_path(NORMAL_PATH header)
+    if(IS_ABSOLUTE ${header} AND NOT header STREQUAL prelude)
+      file(TIMESTAMP ${header} made "%s" UTC)
+      file(SIZE ${header} size)
+      list(APPEND read "${header} ${made} ${size}")
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES read)
+  string(SHA1 key "${CMAKE_CXX_COMPILER_VERSION} ${compile} ${text} ${read}")
   set(folder ${BRINKO_CACHE_DIR}/prelude/${key})
   file(LOCK ${folder} DIRECTORY GUARD FUNCTION)
 
