@@ -143,6 +143,10 @@ Ref<ImageTarget> Tracker::FindTarget(std::string_view name) const {
   return found == targets.end() ? Ref<ImageTarget>() : found->second;
 }
 
+size_t Tracker::KeptBytes() const {
+  return recognizer && !search.valid() ? recognizer->Kept().keptBytes : 0;
+}
+
 bool Tracker::IsSettled() const {
   if (search.valid()) return false;
   const auto frame = FrameToSearch();
@@ -201,8 +205,12 @@ void Tracker::Search(std::shared_ptr<const CameraFrame> frame) {
       if (!recognizer) recognizer = Recognizer::Make();
       if (forget) recognizer->Forget();
       if (changed) recognizer->SetDatabases(Whole(databases));
-      if (!isNew) return recognizer->LookAgain();
-      return recognizer->Process(GrayImage::From(frame->width, frame->height, frame->pixels));
+      std::vector<Sighting> sightings =
+          isNew ? recognizer->Process(GrayImage::From(frame->width, frame->height, frame->pixels))
+                : recognizer->LookAgain();
+      // A still picture is searched no more: what was kept for the next frames is let go.
+      if (recognizer->IsSettled()) recognizer->Rest();
+      return sightings;
     } catch (const std::exception& error) {
       LogError("The tracker failed on a frame: {}", error.what());
       if (recognizer) recognizer->Forget();

@@ -71,6 +71,9 @@ class Tracker final : public Service {
 
   /// Whether it has nothing more to find in, or to report of, the camera's present picture.
   bool IsSettled() const;
+  /// The memory that the search keeps for the pictures of the next frames, once a search has
+  /// ended. It lets go of it when settled.
+  size_t KeptBytes() const;
 
   void BeginFrame() override;
 

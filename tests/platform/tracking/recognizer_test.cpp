@@ -182,6 +182,31 @@ TEST(Recognizer, HoldsTheLastFrameWithoutItsGradients) {
   EXPECT_LT(recognizer->FrameBytes(), 3 * kPixels);
 }
 
+// Each frame makes its pyramid, views and their copies again, at the same sizes as the last: the
+// large ones are lent from what the frames before let go of, rather than from fresh memory.
+TEST(Recognizer, LendsTheLargePicturesOfOneFrameToTheNext) {
+  const auto recognizer = Knowing({"box.png"});
+  const Asset<Texture> box = SamplePhotograph("box.png");
+  std::vector<Recognizer::Keeping> after;
+  for (int frame = 0; frame < 3; ++frame) {
+    recognizer->Forget();
+    EXPECT_THAT(
+        recognizer->ProcessFully(FrameOf({Print::Held(box, {300 + 20.0f * frame, 240}, 200, 10)})),
+        IsOnly("box.png"));
+    after.push_back(recognizer->Kept());
+  }
+  EXPECT_GT(after[0].made, 0);
+  EXPECT_EQ(after[2].made, after[1].made);
+  EXPECT_GT(after[2].lent, after[1].lent);
+  EXPECT_GT(after[2].keptBytes, 640 * 480);
+  EXPECT_LE(after[2].keptBytes, 16 << 20);
+
+  recognizer->Rest();
+  EXPECT_EQ(recognizer->Kept().keptBytes, 0);
+  EXPECT_THAT(recognizer->ProcessFully(FrameOf({Print::Held(box, {320, 240}, 200, 10)})),
+              IsOnly("box.png"));
+}
+
 TEST(Recognizer, CopesWithBlankPicturesAndFramesOfAnySize) {
   const auto blank = [](int width, int height) {
     return GrayImage::From(Texture(width, height, kWhite));

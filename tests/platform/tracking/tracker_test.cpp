@@ -160,6 +160,16 @@ TEST_F(TrackerTest, FollowsAPrintThroughARunningVideo) {
   EXPECT_TRUE(comesTo(-1));
 }
 
+// While the camera's picture changes, the search keeps large pictures from frame to frame; once
+// it has settled on a still one, it keeps nothing.
+TEST_F(TrackerTest, KeepsNoPicturesForTheNextFramesOnceSettled) {
+  Activate(Box());
+  ShowBox();
+  EXPECT_THAT(NewReports(), ElementsAre("+box"));
+  ASSERT_TRUE(driver.WaitFor([&] { return tracker.IsSettled(); }, 60));
+  EXPECT_EQ(tracker.KeptBytes(), 0);
+}
+
 TEST_F(TrackerTest, HoldsOnlyTheNamesOfItsTargetsUntilTheCameraLooksForThem) {
   const Tracker::Database database = Activate(Box());
   ASSERT_EQ(database->targets.size(), 1);

@@ -48,6 +48,17 @@ class Recognizer {
   /// searching.
   virtual size_t FrameBytes() const = 0;
 
+  /// Large pictures that a frame let go of are kept, to be lent to the next frames.
+  struct Keeping {
+    size_t keptBytes = 0;
+    /// Of the large pictures so far: those that took fresh memory, and those that were lent.
+    int64_t made = 0;
+    int64_t lent = 0;
+  };
+  virtual Keeping Kept() const = 0;
+  /// Lets go of what is kept, as when nothing more is to be searched for a while.
+  virtual void Rest() = 0;
+
   /// Gives a frame all the time that it needs.
   std::vector<Sighting> ProcessFully(const GrayImage& frame) {
     std::vector<Sighting> sightings = Process(frame);

@@ -51,6 +51,7 @@ void FlowRecognizer::Forget() {
 }
 
 std::vector<Sighting> FlowRecognizer::Process(const GrayImage& image) {
+  const PictureStore::Use use(store);
   Frame next(image);
   for (Track& track : tracks)
     Follow(track, next);
@@ -63,6 +64,7 @@ std::vector<Sighting> FlowRecognizer::Process(const GrayImage& image) {
 }
 
 std::vector<Sighting> FlowRecognizer::LookAgain() {
+  const PictureStore::Use use(store);
   for (Track& track : tracks) {
     if (track.misses > 0) ++track.misses;
   }

@@ -4,6 +4,7 @@
 
 #include "platform/tracking/vision/opencv/aligner.h"
 #include "platform/tracking/vision/opencv/detector.h"
+#include "platform/tracking/vision/opencv/picture_store.h"
 #include "platform/tracking/vision/opencv/vision_module.h"
 
 namespace brinko::vision {
@@ -19,6 +20,8 @@ class FlowRecognizer final : public Recognizer {
   std::vector<Sighting> LookAgain() override;
   bool IsSettled() const override;
   size_t FrameBytes() const override { return frame ? frame->Bytes() : 0; }
+  Keeping Kept() const override { return store.Kept(); }
+  void Rest() override { store.Rest(); }
 
  private:
   struct Track {
@@ -38,6 +41,8 @@ class FlowRecognizer final : public Recognizer {
                                    float leastAgreement);
   std::vector<Sighting> Report();
 
+  /// First, to outlast every picture that it lends.
+  PictureStore store;
   ThumbnailDecoder decode;
   std::vector<std::shared_ptr<const TargetDatabase>> databases;
   std::vector<const TargetModel*> targets;
