@@ -4,6 +4,27 @@
 #include "platform/ui/image.h"
 
 namespace brinko::kit {
+namespace {
+
+/// The images that hold `count` pictures under `owner`, emptied, and made where too few are.
+std::vector<Ref<Image>> HeldPictures(Object& owner, int count) {
+  constexpr std::string_view kName = "Pictures";
+  Object& holder = HeldReady(owner);
+  Ref<Object> held = holder.Find(kName);
+  if (!held) held = &holder.AddChild(std::string(kName));
+  while (held->ChildCount() < count)
+    held->AddChild("Picture").Add<Image>();
+  std::vector<Ref<Image>> images;
+  for (int index = 0; index < held->ChildCount(); ++index) {
+    const Ref<Image> image = held->Child(index).Get<Image>();
+    image->texture = {};
+    image->sprite = {};
+    images.push_back(image);
+  }
+  return images;
+}
+
+}  // namespace
 
 Object& HeldReady(Object& owner) {
   constexpr std::string_view kName = "Held Ready";
@@ -14,24 +35,15 @@ Object& HeldReady(Object& owner) {
 }
 
 void HoldPictures(Object& owner, const std::vector<Asset<Texture>>& pictures) {
-  constexpr std::string_view kName = "Pictures";
-  Object& holder = HeldReady(owner);
-  Ref<Object> held = holder.Find(kName);
-  if (!held) held = &holder.AddChild(std::string(kName));
-  while (held->ChildCount() < Count(pictures))
-    held->AddChild("Picture").Add<Image>();
-  for (int index = 0; index < held->ChildCount(); ++index) {
-    held->Child(index).Get<Image>()->texture =
-        index < Count(pictures) ? pictures[static_cast<size_t>(index)] : Asset<Texture>();
-  }
+  const std::vector<Ref<Image>> images = HeldPictures(owner, Count(pictures));
+  for (size_t index = 0; index < pictures.size(); ++index)
+    images[index]->texture = pictures[index];
 }
 
 void HoldPictures(Object& owner, const std::vector<Asset<Sprite>>& pictures) {
-  std::vector<Asset<Texture>> textures;
-  for (const Asset<Sprite>& picture : pictures) {
-    if (picture) textures.push_back(picture->texture);
-  }
-  HoldPictures(owner, textures);
+  const std::vector<Ref<Image>> images = HeldPictures(owner, Count(pictures));
+  for (size_t index = 0; index < pictures.size(); ++index)
+    images[index]->sprite = pictures[index];
 }
 
 }  // namespace brinko::kit

@@ -7,6 +7,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/frame.h"
 #include "platform/render/gl/texture_store.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
 #include "tests/platform/render/pixels.h"
@@ -22,6 +23,7 @@ bool OnTheGpu(const Asset<Texture>& picture) {
 std::vector<Asset<Texture>> Held(Object& owner) {
   std::vector<Asset<Texture>> held;
   for (const Ref<Image>& image : owner.GetAllInChildren<Image>(Search::All)) {
+    if (image->sprite) held.push_back(image->sprite->texture);
     if (image->texture) held.push_back(image->texture);
   }
   return held;
@@ -47,9 +49,13 @@ TEST(HoldPictures, SendsWhatALaterMomentShowsWithTheDealtBoardAndKeepsOnlyTheLas
   EXPECT_TRUE(OnTheGpu(later[1]));
   EXPECT_FALSE(HeldReady(board).IsActiveSelf());
 
-  const Asset<Texture> next = MakeAsset<Texture>(8, 8, kBlue);
+  // A sprite is held whole, so that looking it up again as it shows finds it.
+  const auto next = MakeAsset<Sprite>(MakeAsset<Texture>(8, 8, kBlue));
   HoldPictures(board, std::vector{next});
-  EXPECT_THAT(Held(board), testing::ElementsAre(next));
+  EXPECT_THAT(Held(board), testing::ElementsAre(next->texture));
+  SendTheDealtBoard();
+  Ahead::SendNow();
+  EXPECT_TRUE(OnTheGpu(next->texture));
   HoldPictures(board, std::vector<Asset<Texture>>{});
   EXPECT_THAT(Held(board), testing::IsEmpty());
   Ahead::LetGo();
