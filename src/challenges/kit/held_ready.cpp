@@ -1,5 +1,6 @@
 #include "challenges/kit/held_ready.h"
 
+#include "platform/render/ahead.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/image.h"
 
@@ -36,14 +37,18 @@ Object& HeldReady(Object& owner) {
 
 void HoldPictures(Object& owner, const std::vector<Asset<Texture>>& pictures) {
   const std::vector<Ref<Image>> images = HeldPictures(owner, Count(pictures));
-  for (size_t index = 0; index < pictures.size(); ++index)
+  for (size_t index = 0; index < pictures.size(); ++index) {
     images[index]->texture = pictures[index];
+    Ahead::SendIfNew(pictures[index]);
+  }
 }
 
 void HoldPictures(Object& owner, const std::vector<Asset<Sprite>>& pictures) {
   const std::vector<Ref<Image>> images = HeldPictures(owner, Count(pictures));
-  for (size_t index = 0; index < pictures.size(); ++index)
+  for (size_t index = 0; index < pictures.size(); ++index) {
     images[index]->sprite = pictures[index];
+    if (pictures[index]) Ahead::SendIfNew(pictures[index]->texture);
+  }
 }
 
 }  // namespace brinko::kit
