@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "challenges/framework/framework.h"
 #include "platform/render/ahead.h"
 #include "platform/render/camera.h"
 #include "platform/render/frame.h"
@@ -29,8 +28,8 @@ std::vector<Asset<Texture>> Held(Object& owner) {
   return held;
 }
 
-// What a board will show later is held as it is dealt, sent with it, and drawn by nothing; held
-// again, the new pictures take the place of the old, which are let go.
+// What a board will show later is held as it is dealt, asked for at once, sent with the board and
+// drawn by nothing; held again, the new pictures take the place of the old, which are let go.
 TEST(HoldPictures, SendsWhatALaterMomentShowsWithTheDealtBoardAndKeepsOnlyTheLastHeld) {
   World world;
   Camera& camera = Object::Create("Camera").Add<Camera>();
@@ -42,7 +41,6 @@ TEST(HoldPictures, SendsWhatALaterMomentShowsWithTheDealtBoardAndKeepsOnlyTheLas
   const std::vector<Asset<Texture>> later = {MakeAsset<Texture>(8, 8, kRed),
                                              MakeAsset<Texture>(8, 8, kGreen)};
   HoldPictures(board, later);
-  SendTheDealtBoard();
   EXPECT_TRUE(Ahead::Sending());
   Ahead::SendNow();
   EXPECT_TRUE(OnTheGpu(later[0]));
@@ -53,7 +51,6 @@ TEST(HoldPictures, SendsWhatALaterMomentShowsWithTheDealtBoardAndKeepsOnlyTheLas
   const auto next = MakeAsset<Sprite>(MakeAsset<Texture>(8, 8, kBlue));
   HoldPictures(board, std::vector{next});
   EXPECT_THAT(Held(board), testing::ElementsAre(next->texture));
-  SendTheDealtBoard();
   Ahead::SendNow();
   EXPECT_TRUE(OnTheGpu(next->texture));
   HoldPictures(board, std::vector<Asset<Texture>>{});
