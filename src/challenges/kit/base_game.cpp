@@ -3,8 +3,8 @@
 #include "challenges/framework/challenge.h"
 #include "challenges/framework/challenge_session.h"
 #include "challenges/framework/framework.h"
+#include "challenges/kit/held_ready.h"
 #include "platform/audio/audio_clip.h"
-#include "platform/ui/image.h"
 
 namespace brinko::kit {
 
@@ -40,18 +40,7 @@ Task BaseGame::DealHidden(std::function<void()> deal) {
 }
 
 void BaseGame::DealAhead(Object& parent, const std::vector<Asset<Texture>>& pictures) {
-  constexpr std::string_view kName = "Dealt Ahead";
-  Ref<Object> held = parent.Find(kName);
-  if (!held) {
-    held = parent.AddChild(std::string(kName));
-    held->SetActive(false);
-  }
-  while (held->ChildCount() < Count(pictures))
-    held->AddChild("Picture").Add<Image>();
-  for (int index = 0; index < held->ChildCount(); ++index) {
-    held->Child(index).Get<Image>()->texture =
-        index < Count(pictures) ? pictures[static_cast<size_t>(index)] : Asset<Texture>();
-  }
+  HoldPictures(parent, pictures);
   SendTheDealtBoard();
 }
 

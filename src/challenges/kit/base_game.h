@@ -74,9 +74,9 @@ class BaseGame : public Experience {
   Task DealHidden(std::function<void()> deal);
 
   /// For a game that picks its next round as the one before it ends: holds the pictures that the
-  /// next round shows, hidden, under `parent` in place of those held before, so that the framework
-  /// sends those that the GPU does not hold yet in the frames to come, before the round shows them.
-  /// Called as the board is built, it holds the first round's, which go with the board.
+  /// next round shows, as `kit::HoldPictures` does, and has the framework send those that the GPU
+  /// does not hold yet in the frames to come, before the round shows them. Called as the board is
+  /// built, it holds the first round's, which go with the board.
   static void DealAhead(Object& parent, const std::vector<Asset<Texture>>& pictures);
   /// For what a round holds hidden once its board shows, as the model that a right answer brings
   /// on: sends what the GPU does not hold yet in the frames to come, while the board plays.

@@ -2,6 +2,7 @@
 
 #include "challenges/framework/answers.h"
 #include "challenges/kit/banner.h"
+#include "challenges/kit/held_ready.h"
 #include "challenges/kit/level_bar.h"
 #include "challenges/kit/session.h"
 #include "challenges/kit/turn_game.h"
@@ -9,7 +10,6 @@
 #include "core/language.h"
 #include "platform/assets/resources.h"
 #include "platform/audio/audio_clip.h"
-#include "platform/render/ahead.h"
 #include "platform/render/draw_list.h"
 #include "platform/ui/canvas.h"
 
@@ -19,12 +19,10 @@ void DynamicChallenge::MakeReady() {
   complexity = Complexity::Moderate;
   VFS vfs = kit::PictureLookup();
   vfs.AddLocation(fmt::format("Sounds/{}/Templates/", Language::Code()));
-  for (const std::string& name : pictures) {
-    if (Asset<Sprite> picture = vfs.Get<Sprite>(name)) {
-      Ahead::Send(picture->texture);
-      held.push_back(std::move(picture));
-    }
-  }
+  std::vector<Asset<Sprite>> held;
+  for (const std::string& name : pictures)
+    held.push_back(vfs.Get<Sprite>(name));
+  kit::HoldPictures(*object, held);
   // The lines that the templates share, which any later step may say, are made with the first.
   for (const AssetEntry& entry :
        Resources::FindUnder(fmt::format("Sounds/{}/Templates", Language::Code()))) {

@@ -39,7 +39,6 @@ class DynamicChallenge final : public kit::BaseGame, public ReadyAhead {
   Ref<ChallengeDynamic> currentDynamic;
   int addedBars = 0;
   int currentLevel = 0;
-  std::vector<Asset<Sprite>> held;
   std::vector<Asset<AudioClip>> heldLines;
 };
 

@@ -17,7 +17,6 @@
 #include "experiences/content_ahead.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
-#include "platform/render/ahead.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/sprite.h"
@@ -255,16 +254,13 @@ void Game::HoldWhatTheViewsShow() {
   // What the product's marker brings in the camera's view, made behind the loader.
   ContentAhead::Hold(held);
   // The product whose clay a model needs, and the marker that the camera's view asks for.
+  std::vector<Asset<Sprite>> pictures;
   for (const MORVIMODE product : products) {
     const std::string name = Text(std::string(NameOf(product))).ToLower().Utf8();
-    for (const std::string& key :
-         {"morvi_product_" + name, "Images/Markers/marker_morvi_" + name}) {
-      if (Asset<Sprite> picture = vfs.Get<Sprite>(key)) {
-        Ahead::Send(picture->texture);
-        heldPictures.push_back(std::move(picture));
-      }
-    }
+    for (const std::string& key : {"morvi_product_" + name, "Images/Markers/marker_morvi_" + name})
+      pictures.push_back(vfs.Get<Sprite>(key));
   }
+  kit::HoldPictures(*object, pictures);
 }
 
 void Game::Start() {

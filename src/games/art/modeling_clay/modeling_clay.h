@@ -319,7 +319,6 @@ class Challenge_KIN_VIS_Modeling_Clay_1 final : public kit::BaseGame, public Rea
   /// What the windows after the grid show, for any model chosen: held hidden and sent behind the
   /// loader.
   void HoldWhatTheViewsShow();
-  std::vector<Asset<Sprite>> heldPictures;
   /// A line with its text on the banner, and the seconds it lasts; 1 without its clip.
   float Say(std::string_view id, bool hideWhenDone);
   Task PlayYouHadChoosenCR();

@@ -5,6 +5,7 @@
 #include <future>
 
 #include "challenges/kit/banner.h"
+#include "challenges/kit/held_ready.h"
 #include "challenges/kit/session.h"
 #include "core/childrens_controller.h"
 #include "core/coins_controller.h"
@@ -15,7 +16,6 @@
 #include "games/art/painting/template_draw_option.h"
 #include "games/art/painting/tool_bar.h"
 #include "platform/base/log.h"
-#include "platform/render/ahead.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/layout.h"
@@ -61,7 +61,6 @@ void PaintingFrame::SetUp() {
   GetSizesCanvas(*object->GetInParents<Canvas>()->object);
   Prepare();
   blankTemplate = MakeAsset<Texture>(1, 1, Color(0, 0, 0, 0));
-  Ahead::Send(blankTemplate);
   CreateInitialSelector();
   PrepareInstructions();
   drawer->Init();
@@ -108,7 +107,7 @@ void PaintingFrame::CreateInitialSelector() {
 }
 
 void PaintingFrame::HoldFolderPictures() {
-  folderPictures.clear();
+  std::vector<Asset<Sprite>> folderPictures = {MakeAsset<Sprite>(blankTemplate)};
   for (const TemplateInfo& entry : templateInfoInitial) {
     if (entry.type != TypeTemplateOption::FOLDER_DRAW) continue;
     const FolderRow* row = FindFolder(entry.folderOption);
@@ -118,13 +117,11 @@ void PaintingFrame::HoldFolderPictures() {
     for (size_t index = 0; index < shown; ++index) {
       const std::string& id = row->templates[index].idImg;
       if (id.empty()) continue;
-      const Asset<Sprite> picture =
-          vfs.Require<Sprite>(fmt::format("Images/{}/{}", FolderName(row->folder), id));
-      if (!picture) continue;
-      Ahead::Send(picture->texture);
-      folderPictures.push_back(picture);
+      folderPictures.push_back(
+          vfs.Require<Sprite>(fmt::format("Images/{}/{}", FolderName(row->folder), id)));
     }
   }
+  kit::HoldPictures(*object, folderPictures);
 }
 
 void PaintingFrame::CreateFolderOptionSelector() {

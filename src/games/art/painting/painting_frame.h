@@ -160,8 +160,8 @@ class PaintingFrame : public kit::BaseGame, public ReadyAhead {
 
  private:
   void CreateInitialSelector();
-  /// Holds the templates that each folder of the first selector shows once opened, sent to the GPU
-  /// behind the loader, so that opening one only draws.
+  /// Holds the blank paper and the templates that each folder of the first selector shows once
+  /// opened, sent to the GPU behind the loader, so that opening one only draws.
   void HoldFolderPictures();
   Task ScrollToTop(Ref<ScrollView> scroll);
   void FillSelector(Object& content, const std::vector<TemplateInfo>& entries,
@@ -177,7 +177,6 @@ class PaintingFrame : public kit::BaseGame, public ReadyAhead {
   TaskHandle speaking;
   bool setUp = false;
   Asset<Texture> blankTemplate;
-  std::vector<Asset<Sprite>> folderPictures;
   /// (game, child) of the first pages chosen in this run.
   static inline std::set<std::pair<std::string, std::string>> painted;
 };

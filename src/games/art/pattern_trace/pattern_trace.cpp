@@ -1,6 +1,7 @@
 #include "games/art/pattern_trace/pattern_trace.h"
 
 #include "challenges/kit/banner.h"
+#include "challenges/kit/held_ready.h"
 #include "challenges/kit/level_bar.h"
 #include "challenges/kit/praise.h"
 #include "challenges/kit/session.h"
@@ -15,7 +16,6 @@
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
-#include "platform/render/ahead.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/time.h"
@@ -106,12 +106,10 @@ void Game::MakeReady() {
   vfs = VFS::InBundles({fmt::format("/{}/", language), "/"});
   soundsVfs = VFS::InBundles(
       {fmt::format("/{}/Sounds/", language), fmt::format("/{}/", language), "/Sounds/"});
-  for (const Road& road : Roads()) {
-    if (Asset<Sprite> picture = vfs.Require<Sprite>("textures/" + road.name)) {
-      Ahead::Send(picture->texture);
-      gridAhead.push_back(std::move(picture));
-    }
-  }
+  std::vector<Asset<Sprite>> grid;
+  for (const Road& road : Roads())
+    grid.push_back(vfs.Require<Sprite>("textures/" + road.name));
+  kit::HoldPictures(*object, grid);
   // Any road may be picked: the animal of each, its goal and its snacks are held hidden with the
   // grid, so that the first road picked shows without sending them.
   // What making them draws by chance is drawn again after, as if they had not been made.

@@ -139,7 +139,6 @@ class Challenge_KIN_VIS_Pattern_Trace_1 final : public kit::PickThenPlay, public
   /// The animal's turns, in degrees: about the vertical, and forwards.
   float facing = 0;
   float tilt = 0;
-  std::vector<Asset<Sprite>> gridAhead;
 };
 
 /// The animal of a road, which eats the snacks it meets while it walks.

@@ -1,11 +1,11 @@
 #include "games/capture/patterns/patterns.h"
 
 #include "challenges/kit/game.h"
+#include "challenges/kit/held_ready.h"
 #include "challenges/templates/parts/interactive_element.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "challenges/widgets/sound/sound_effects.h"
 #include "games/capture/capture.h"
-#include "platform/render/ahead.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/button.h"
 #include "theme/layouts.h"
@@ -58,15 +58,13 @@ void PatternsGame::AddObjects() {
   }
   for (const char* distractor : {"book", "key", "hat"})
     AddModel(distractor);
-  // The cards of each sequence are dealt in turn: their pictures are sent with the level.
-  cardPictures = {Picture("question_mark")};
+  // The cards of each sequence are dealt in turn: their pictures are held with the level.
+  std::vector<Asset<Sprite>> cardPictures = {Picture("question_mark")};
   for (const Sequence& sequence : questions) {
     for (const std::string& word : sequence)
       cardPictures.push_back(Picture(word + "_1"));
   }
-  for (const Asset<Sprite>& picture : cardPictures) {
-    if (picture) Ahead::SendIfNew(picture->texture);
-  }
+  kit::HoldPictures(*object, cardPictures);
 }
 
 Task PatternsGame::NewGame() {

@@ -22,8 +22,6 @@ class PatternsGame final : public CaptureGame {
 
   Ref<kit::Dealer> cards;
   std::vector<Sequence> questions;
-  /// Those of the level's cards, held while it plays.
-  std::vector<Asset<Sprite>> cardPictures;
 };
 
 }  // namespace brinko::capture

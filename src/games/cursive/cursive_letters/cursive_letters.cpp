@@ -2,6 +2,7 @@
 
 #include "ar/brinko_data_trackable.h"
 #include "challenges/kit/banner.h"
+#include "challenges/kit/held_ready.h"
 #include "challenges/kit/level_bar.h"
 #include "challenges/kit/session.h"
 #include "challenges/kit/variants.h"
@@ -12,7 +13,6 @@
 #include "core/language.h"
 #include "core/texts.h"
 #include "platform/base/text.h"
-#include "platform/render/ahead.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "theme/art.h"
@@ -64,9 +64,7 @@ void Self::MakeReady() {
   // The surface is made ready at the size that the first letter traces at.
   ChangeSizeByLetter("a");
   if (!AppModes::IsNormalMode()) return;
-  for (const Asset<Sprite>& picture : lettersImgs) {
-    if (picture) Ahead::Send(picture->texture);
-  }
+  kit::HoldPictures(*object, lettersImgs);
   for (const std::string& letter : letters)
     letterNames[letter] = Clips::GetAudioClipTeacherLetter(letter);
 }

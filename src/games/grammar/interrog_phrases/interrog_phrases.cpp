@@ -2,9 +2,9 @@
 
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/held_ready.h"
 #include "challenges/kit/level_bar.h"
 #include "platform/audio/audio_source.h"
-#include "platform/render/ahead.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/image.h"
@@ -59,14 +59,13 @@ void Game::Prepare() {
 void Game::Deal() {
   paragraphIndex = 0;
   NextParagraph();
-  // The level's later paragraphs show their pictures in turn: they are sent with its board.
-  levelPictures.clear();
+  // The level's later paragraphs show their pictures in turn: they are held with its board.
+  std::vector<Asset<Sprite>> levelPictures;
   for (const Paragraph& paragraph : LevelDefs()[currentLevel].paragraphs) {
-    if (const Asset<Sprite> picture = Picture(paragraph.picture + "_1")) {
-      Ahead::SendIfNew(picture->texture);
+    if (const Asset<Sprite> picture = Picture(paragraph.picture + "_1"))
       levelPictures.push_back(picture);
-    }
   }
+  kit::HoldPictures(*object, levelPictures);
 }
 
 Task Game::Ask() {

@@ -54,8 +54,6 @@ class Challenge_LIN_VIS_Interrog_Phrases_1 final : public kit::TurnGame {
   int paragraphIndex = 0;
   int mistakes = 0;
   const Word* lastWord = nullptr;
-  /// Those of the level's paragraphs, held while it plays.
-  std::vector<Asset<Sprite>> levelPictures;
 };
 
 }  // namespace brinko::interrog_phrases

@@ -3,9 +3,9 @@
 #include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/held_ready.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
-#include "platform/render/ahead.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/grid_layout.h"
 #include "theme/art.h"
@@ -187,14 +187,12 @@ void Game::DealPieces() {
     kit::SetText(pieces->Deal(name), text);
   }
   pieces->Freeze();
-  // Each phrase joined shows its row with its picture: those are sent with the board.
-  joinedPictures.clear();
+  // Each phrase joined shows its row with its picture: those are held with the board.
+  std::vector<Asset<Sprite>> joinedPictures;
   for (const SubjectPredicateWord& phrase : wordsInGame) {
-    if (const Asset<Sprite> picture = PictureOf(phrase)) {
-      Ahead::SendIfNew(picture->texture);
-      joinedPictures.push_back(picture);
-    }
+    if (const Asset<Sprite> picture = PictureOf(phrase)) joinedPictures.push_back(picture);
   }
+  kit::HoldPictures(*object, joinedPictures);
 }
 
 void Game::OnDrop(kit::Piece& dragged, Object& target) {

@@ -46,8 +46,6 @@ class Challenge_LIN_VIS_Identify_Subject_Predicate final : public kit::TurnGame 
   Ref<Button> uiButtonRetry;
   Ref<Button> uiButtonEnd;
   std::vector<SubjectPredicateWord> wordsInGame;
-  /// Those of the rows that the phrases joined on this board show, held while it plays.
-  std::vector<Asset<Sprite>> joinedPictures;
   std::vector<SubjectPredicatJoin> joined;
   int correctCount = 0;
 

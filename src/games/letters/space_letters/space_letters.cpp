@@ -296,6 +296,7 @@ void SpaceLetters::HoldLaterRounds() {
     }
   }
   Object& held = kit::HeldReady(*object);
+  std::vector<Asset<Sprite>> pictures;
   for (const Text& character : characters) {
     if (const auto letter = vfs.Get<ObjectTemplate>("letter_" + LetterPrefabName(character)))
       letter->Instantiate(held);
@@ -303,20 +304,17 @@ void SpaceLetters::HoldLaterRounds() {
     for (const std::string_view look : {"outline_", "fill_"}) {
       const std::string picture =
           fmt::format("letter_challenge_03_{}{}", look, LetterCharForImage(character));
-      if (Asset<Sprite> card = vfs.Get<Sprite>(picture)) heldPictures.push_back(std::move(card));
+      pictures.push_back(vfs.Get<Sprite>(picture));
     }
   }
   for (const std::string_view caught : {"space_letter_capsule", "space_letter_link"}) {
     if (const auto model = vfs.Get<ObjectTemplate>(caught)) model->Instantiate(held);
   }
   if (overrideMode) {
-    for (const std::string& word : all) {
-      if (Asset<Sprite> picture = WordAssets::GetExperienceCardSprite(word, Need::Optional))
-        heldPictures.push_back(std::move(picture));
-    }
+    for (const std::string& word : all)
+      pictures.push_back(WordAssets::GetExperienceCardSprite(word, Need::Optional));
   }
-  for (const Asset<Sprite>& picture : heldPictures)
-    Ahead::Send(picture->texture);
+  kit::HoldPictures(*object, pictures);
 }
 
 void SpaceLetters::SetUpFamilies() {

@@ -246,7 +246,6 @@ class SpaceLetters final : public kit::BaseGame, public ReadyAhead {
 
   VFS vfs;
   std::vector<Asset<AudioClip>> heldVoices;
-  std::vector<Asset<Sprite>> heldPictures;
 };
 
 /// The name part of a letter's template and of its card pictures.

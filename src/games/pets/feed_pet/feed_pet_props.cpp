@@ -1,5 +1,6 @@
 #include "games/pets/feed_pet/feed_pet_props.h"
 
+#include "challenges/kit/held_ready.h"
 #include "games/pets/feed_pet/feed_pet.h"
 #include "hubs/pets/pet_realistic.h"
 #include "platform/animation/animator.h"
@@ -7,7 +8,6 @@
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/render/ahead.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/particle_system.h"
@@ -48,7 +48,7 @@ ParticleSystem& AddKibble(Object& parent, std::string name, std::string_view pic
   const Asset<Texture> texture = Resources::Load<Texture>(fmt::format("Images/Pets/{}", picture));
   particles.SetMaterial(Material::Unlit(kWhite, texture, BlendMode::Fade));
   // The props wait unseen behind the loader: what they pour is made ready with them.
-  Ahead::Send(texture);
+  kit::HoldPictures(holder, std::vector{texture});
   particles.playOnEnable = false;
   particles.worldSpace = true;
   particles.radius = 0.006f;

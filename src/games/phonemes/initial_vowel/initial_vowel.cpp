@@ -5,6 +5,7 @@
 #include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/held_ready.h"
 #include "challenges/kit/praise.h"
 #include "challenges/kit/variants.h"
 #include "challenges/kit/word_table/word_table.h"
@@ -13,7 +14,6 @@
 #include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
-#include "platform/render/ahead.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/time.h"
 #include "platform/ui/canvas_group.h"
@@ -170,12 +170,11 @@ void VowelPainting::Deal() {
 
 Task VowelPainting::Ask() {
   ShowBoard(0.3f);
-  // The next round's letter is decoded while this one plays: its paper is made from its pixels.
+  // The next round's letter is held, and decoded while this one plays: its paper is made from its
+  // pixels.
   const auto after = std::ranges::find(words, false, &ExperienceToScrap::used);
-  if (after != words.end()) {
-    const Asset<Sprite> nextFill = Picture("letter_challenge_03_fill_" + after->vocal);
-    if (nextFill && nextFill->texture) Ahead::Send(nextFill->texture);
-  }
+  if (after != words.end())
+    kit::HoldPictures(*object, std::vector{Picture("letter_challenge_03_fill_" + after->vocal)});
   const kit::Clip vowel = kit::WordTable::LetterSoundClip(Text(current.vocal));
   sounds[0]->clip = vowel;
   Banner().SetLinesByLeght(

@@ -4,13 +4,13 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/held_ready.h"
 #include "challenges/kit/praise.h"
 #include "challenges/kit/syllables/syllable_bucket.h"
 #include "challenges/kit/turn_game.h"
 #include "challenges/kit/word_table/word_table.h"
 #include "content/clips.h"
 #include "platform/base/random.h"
-#include "platform/render/ahead.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/grid_layout.h"
@@ -127,13 +127,10 @@ void Game::Prepare() {
 
 void Game::Deal() {
   hintFrom = hintTo = nullptr;
-  // Each word found shows its picture: those of the board's words are sent with it.
-  wordPictures.clear();
+  // Each word found shows its picture: those of the board's words are held with it.
+  std::vector<Asset<Sprite>> wordPictures;
   for (const SylWord& word : LayOut(words, currentLevel, usedWords)) {
-    if (const Asset<Sprite> picture = Picture(PictureOf(word))) {
-      Ahead::SendIfNew(picture->texture);
-      wordPictures.push_back(picture);
-    }
+    if (const Asset<Sprite> picture = Picture(PictureOf(word))) wordPictures.push_back(picture);
     const Color color = kPillColors[colorIndex];
     colorIndex = (colorIndex + 1) % static_cast<int>(std::size(kPillColors));
     hintFrom = &pills->Deal(word.id, [&](Object& pill) {
@@ -147,6 +144,7 @@ void Game::Deal() {
     });
     if (hintFrom && value == hintFrom->Get<WordPill>()->count) hintTo = &bucket;
   }
+  kit::HoldPictures(*object, wordPictures);
   gameArea->alpha = 0;
   cinematic->alpha = 0;
 }

@@ -61,8 +61,6 @@ class Challenge_LIN_VIS_Read_Words_F_1 final : public kit::WordGame {
 
   std::vector<SylWord> words;
   std::set<std::string> usedWords;
-  /// Those of the board's words, held while it plays.
-  std::vector<Asset<Sprite>> wordPictures;
   int colorIndex = 0;
   Ref<Object> hintFrom;
   Ref<Object> hintTo;

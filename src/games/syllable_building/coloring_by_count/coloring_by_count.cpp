@@ -6,6 +6,7 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/held_ready.h"
 #include "challenges/kit/level_bar.h"
 #include "challenges/kit/praise.h"
 #include "challenges/kit/session.h"
@@ -22,7 +23,6 @@
 #include "drawing/widgets/progress/linear_progress_bar.h"
 #include "games/syllable_building/word_levels.h"
 #include "platform/base/random.h"
-#include "platform/render/ahead.h"
 #include "platform/storage/json.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
@@ -187,10 +187,9 @@ void Game::MakeReady() {
     pictures.push_back(vfs.Require<Sprite>(fmt::format("Images/{}_line", id)));
   // Any picture of the grid may be painted later: its region and its syllables' voices are made
   // ready with the grid, and held while it plays.
+  std::vector<Asset<Texture>> fills;
   for (const std::string& id : syllableDef.ids) {
-    const Asset<Texture> fill = vfs.Require<Texture>(fmt::format("Images/{}_fill", id));
-    Ahead::Send(fill);
-    heldAhead.fills.push_back(fill);
+    fills.push_back(vfs.Require<Texture>(fmt::format("Images/{}_fill", id)));
     const std::vector<std::string>& audios = syllableDef.audios.at(id);
     const std::vector<std::string>& texts = syllableDef.text.at(id);
     Text before;
@@ -199,6 +198,7 @@ void Game::MakeReady() {
       before += Text(texts[at]);
     }
   }
+  kit::HoldPictures(*object, fills);
   gridGeneric->SetImgs(pictures);
   // The grid's frame already keeps its list below the banner: room above the first row besides
   // pushed the rows down until the screen's edge cut the pictures of the last one in view.

@@ -117,9 +117,8 @@ class Challenge_LIN_VIS_Coloring_Syllables_2 final : public kit::PickThenPlay, p
   VFS vfs;
   VFS soundsVfs;
   Asset<Texture> pattern;
-  /// What the grid's pictures show and say once picked, made ready with the grid.
+  /// What the grid's pictures say once picked, made ready with the grid.
   struct {
-    std::vector<Asset<Texture>> fills;
     std::vector<Asset<AudioClip>> voices;
   } heldAhead;
   /// The judging, the next picture, the instruction and the word: all stopped when the group is
