@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "challenges/kit/banner.h"
-#include "challenges/kit/game.h"
+#include "challenges/kit/turn_game.h"
 #include "challenges/kit/phrases.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "content/word_objects.h"

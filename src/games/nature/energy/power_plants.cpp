@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "challenges/kit/banner.h"
-#include "challenges/kit/game.h"
+#include "challenges/kit/turn_game.h"
 #include "challenges/kit/praise.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "core/language.h"

@@ -3,7 +3,7 @@
 #include <numbers>
 
 #include "challenges/kit/banner.h"
-#include "challenges/kit/game.h"
+#include "challenges/kit/turn_game.h"
 #include "challenges/kit/piece.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "content/clips.h"
