@@ -9,6 +9,7 @@
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/ui/grid_layout.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "theme/layouts.h"
 #include "theme/surfaces.h"
