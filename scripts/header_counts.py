@@ -5,9 +5,9 @@ Reads ninja's dependency log of a build that has compiled the games, so build th
 
     scripts/header_counts.py [--build build/release] [--touch src/challenges/framework/challenge.h ...]
 
-It prints the median and the largest count of project headers (those under src/) over the objects
-of src/games/, the largest few by name, and for each header given with --touch the number of
-objects that include it, directly or not, and how many of them are games'.
+It prints the median, the largest and the mean count of project headers (those under src/) over
+the objects of src/games/, the largest few by name, and for each header given with --touch the
+number of objects that include it, directly or not, and how many of them are games'.
 
 With --via it also lists, over the game objects near the median, the headers that they pull in
 without including them themselves, each with the headers that bring it in: where a chain may be cut.
@@ -106,7 +106,7 @@ def main():
     ordered = sorted(counts.items(), key=lambda item: -item[1])
     print(f"game objects: {len(games)}")
     print(f"project headers a game object: median {statistics.median(counts.values()):g}, "
-          f"largest {ordered[0][1]}")
+          f"largest {ordered[0][1]}, mean {statistics.mean(counts.values()):.0f}")
     for obj, count in ordered[:args.top]:
         print(f"  {count:4d}  {obj.split('.dir/', 1)[-1].removesuffix('.o')}")
     for header in args.touch or DEFAULT_TOUCHED:

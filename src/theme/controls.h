@@ -7,15 +7,15 @@
 #include "platform/base/color.h"
 #include "platform/base/text.h"
 #include "platform/scene/object.h"
-#include "platform/ui/image.h"
-#include "platform/ui/label.h"
 #include "theme/palette.h"
 #include "theme/place.h"
 
 namespace brinko {
 class Button;
 class Dropdown;
+class Image;
 class InputField;
+class Label;
 class Slider;
 class Toggle;
 }  // namespace brinko

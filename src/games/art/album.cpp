@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "challenges/kit/banner.h"
-#include "challenges/kit/game.h"
 #include "challenges/kit/session.h"
+#include "challenges/kit/turn_game.h"
 #include "platform/audio/audio_source.h"
 #include "platform/device/gallery.h"
 #include "platform/render/frame.h"

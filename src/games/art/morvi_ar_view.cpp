@@ -3,7 +3,6 @@
 #include "ar/brinko_ar_controller.h"
 #include "backend/review_logs.h"
 #include "challenges/kit/banner.h"
-#include "challenges/kit/game.h"
 #include "challenges/kit/turn_game.h"
 #include "core/brinko_info.h"
 #include "games/art/album.h"

@@ -2,7 +2,7 @@
 
 #include "backend/rest_morvi.h"
 #include "challenges/kit/banner.h"
-#include "challenges/kit/game.h"
+#include "challenges/kit/turn_game.h"
 #include "core/brinko_info.h"
 #include "core/data_controller.h"
 #include "core/hosts.h"

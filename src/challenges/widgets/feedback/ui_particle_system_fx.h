@@ -1,11 +1,14 @@
 #pragma once
 
-#include "platform/render/sprite.h"
+#include "platform/base/asset.h"
+#include "platform/base/color.h"
 #include "platform/scene/object.h"
-#include "platform/ui/image.h"
 #include "theme/place.h"
 
 namespace brinko {
+
+class Image;
+class Sprite;
 
 /// The reward for a right answer: a ring of pictures that flies outwards and fades.
 class UIParticleSystemFX final : public Component {

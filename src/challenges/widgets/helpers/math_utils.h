@@ -1,9 +1,12 @@
 #pragma once
 
-#include "behaviours/scene_utils.h"
 #include "platform/base/random.h"
 #include "platform/base/text.h"
 #include "platform/scene/object.h"
+
+namespace brinko::SceneUtils {
+void FixObjectIntoSphere(Object& object, float radius);
+}  // namespace brinko::SceneUtils
 
 namespace brinko::MathUtils {
 

@@ -6,6 +6,7 @@
 #include "platform/scene/easing.h"
 #include "platform/scene/time.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/queries.h"
 #include "platform/ui/selectable.h"
 #include "theme/palette.h"

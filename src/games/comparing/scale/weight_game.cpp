@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "challenges/kit/banner.h"
-#include "challenges/kit/game.h"
 #include "challenges/kit/phrases.h"
+#include "challenges/kit/turn_game.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "content/word_objects.h"
 #include "core/texts.h"

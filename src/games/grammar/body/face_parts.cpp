@@ -6,6 +6,7 @@
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/scene/easing.h"
+#include "platform/ui/image.h"
 #include "theme/art.h"
 #include "theme/palette.h"
 #include "theme/press_effect.h"

@@ -1,7 +1,7 @@
 #include "games/music/theatre/simple_button.h"
 
 #include "challenges/kit/banner.h"
-#include "challenges/kit/game.h"
+#include "challenges/kit/turn_game.h"
 #include "challenges/widgets/answers/challenge_card.h"
 #include "platform/base/log.h"
 #include "platform/scene/time.h"

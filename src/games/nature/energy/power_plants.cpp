@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "challenges/kit/banner.h"
-#include "challenges/kit/game.h"
 #include "challenges/kit/praise.h"
+#include "challenges/kit/turn_game.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "core/language.h"
 #include "core/texts.h"

@@ -3,8 +3,8 @@
 #include <numbers>
 
 #include "challenges/kit/banner.h"
-#include "challenges/kit/game.h"
 #include "challenges/kit/piece.h"
+#include "challenges/kit/turn_game.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "content/clips.h"
 #include "content/word_objects.h"
@@ -12,6 +12,7 @@
 #include "platform/scene/easing.h"
 #include "platform/scene/object_template.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/tweens.h"
 #include "theme/layouts.h"
 #include "theme/palette.h"

@@ -1,5 +1,6 @@
 #include "games/pets/pet_take_care/pet_take_care.h"
 
+#include "behaviours/scene_utils.h"
 #include "challenges/framework/companion/companion_eyes.h"
 #include "challenges/framework/companion/companion_in_canvas.h"
 #include "challenges/kit/banner.h"

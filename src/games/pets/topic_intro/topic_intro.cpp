@@ -5,7 +5,7 @@
 #include "challenges/framework/companion/companion_in_canvas.h"
 #include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
-#include "challenges/kit/game.h"
+#include "challenges/kit/turn_game.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "core/texts.h"
 #include "hubs/pets/pet_realistic.h"

@@ -15,6 +15,7 @@
 #include "platform/scene/easing.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/linear_layout.h"
 #include "theme/art.h"

@@ -13,6 +13,7 @@
 #include "platform/base/random.h"
 #include "platform/scene/easing.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "theme/art.h"
 #include "theme/palette.h"
 #include "theme/surfaces.h"

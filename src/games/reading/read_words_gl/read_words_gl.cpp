@@ -5,6 +5,7 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/piece.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
+#include "platform/ui/image.h"
 #include "theme/art.h"
 #include "theme/layouts.h"
 #include "theme/palette.h"

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "challenges/kit/dealer.h"
-#include "challenges/kit/game.h"
 #include "challenges/kit/turn_game.h"
 #include "core/modes.h"
+
+namespace brinko {
+enum class CatalogueList;
+}  // namespace brinko
 
 namespace brinko::stories_vkt {
 

@@ -4,11 +4,12 @@
 
 #include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
-#include "challenges/kit/game.h"
+#include "challenges/kit/turn_game.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/ui/grid_layout.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "theme/layouts.h"
 #include "theme/surfaces.h"

@@ -1,8 +1,8 @@
 #include "games/social/courtesy/scene_audio.h"
 
 #include "challenges/kit/banner.h"
-#include "challenges/kit/game.h"
 #include "challenges/kit/praise.h"
+#include "challenges/kit/turn_game.h"
 #include "core/language.h"
 #include "games/social/courtesy/actions.h"
 #include "games/social/courtesy/answer_bubbles.h"

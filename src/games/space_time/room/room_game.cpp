@@ -2,7 +2,7 @@
 
 #include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
-#include "challenges/kit/game.h"
+#include "challenges/kit/turn_game.h"
 #include "challenges/widgets/helpers/string_utils.h"
 #include "content/content_lookup.h"
 #include "core/texts.h"

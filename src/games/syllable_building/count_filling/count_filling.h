@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "challenges/kit/dealer.h"
-#include "challenges/kit/game.h"
 #include "challenges/kit/syllables/syllable_controller.h"
 #include "challenges/kit/turn_game.h"
 #include "challenges/kit/word_game/word_game.h"
@@ -16,6 +15,10 @@
 #include "platform/ui/image.h"
 #include "platform/ui/pointer_handlers.h"
 #include "theme/view_3d.h"
+
+namespace brinko {
+enum class CatalogueList;
+}  // namespace brinko
 
 namespace brinko::count_filling {
 

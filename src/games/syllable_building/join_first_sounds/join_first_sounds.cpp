@@ -10,6 +10,7 @@
 #include "platform/scene/easing.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "shell/palettes.h"
 #include "theme/art.h"
