@@ -6,11 +6,11 @@
 #include <limits>
 #include <utility>
 
+#include "challenges/kit/held_ready.h"
 #include "drawing/engine/drawer.h"
 #include "platform/animation/animator.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"
-#include "platform/render/ahead.h"
 #include "platform/scene/time.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/selectable.h"
@@ -90,9 +90,8 @@ void DynamicFreeTracing::MakeReady() {
   if (imageBase && size.y > 0) size = Vec2(std::min(size.x, size.y));
   MakeCanvas(size);
   canvasReady = true;
-  // Sent with the board, though they are shown only from the first frame.
-  Ahead::Send(textureOver);
-  Ahead::Send(textureUnder);
+  // Held with the board, though they are shown only from the first frame.
+  kit::HoldPictures(*object, {textureOver, textureUnder});
 }
 
 void DynamicFreeTracing::Start() {

@@ -6,11 +6,13 @@
 #include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/challenge_signals.h"
 #include "challenges/framework/hub_access_activities.h"
+#include "challenges/kit/held_ready.h"
 #include "core/app_modes.h"
 #include "core/texts.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/object.h"
 #include "platform/scene/screen.h"
+#include "platform/ui/image.h"
 #include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
@@ -310,6 +312,26 @@ TEST(SpaceLetters, APartnerWordIsCreditedToOneNormalWordAndToItsFamily) {
   for (const drive::LoggedAnswer& answer : answers) {
     EXPECT_EQ(answer.attempts, 1) << answer.question;
     EXPECT_EQ(answer.successes, 1) << answer.question;
+  }
+}
+
+// A family's board fills its cards as the letters are caught: the filled pictures are held with
+// the family grid, so that the board does not send them as it shows.
+TEST(SpaceLetters, AFamilysFilledCardsAreHeldWithTheGrid) {
+  drive::AppDriver driver;
+  drive::Play play(driver, "LIN_VIS_2_Space", false);
+  SpaceLetters& game = OnTheFamilyGrid(driver, play);
+  std::vector<Asset<Texture>> held;
+  for (const Ref<Image>& image :
+       kit::HeldReady(*game.object).GetAllInChildren<Image>(Search::All)) {
+    if (image->sprite) held.push_back(image->sprite->texture);
+  }
+  driver.Tap(game.gridGeneric->templates[5]->object);
+  driver.Until([&] { return game.numView == 1 && !game.playingInstruction; }, "the mixed words");
+  ASSERT_FALSE(game.letters_card.empty());
+  for (const Ref<SpaceLetterCard>& card : game.letters_card) {
+    ASSERT_TRUE(card->filled_image) << card->letter;
+    EXPECT_THAT(held, testing::Contains(card->filled_image->texture)) << card->letter;
   }
 }
 

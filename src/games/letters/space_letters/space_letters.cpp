@@ -20,7 +20,6 @@
 #include "platform/base/random.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/render/ahead.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/object.h"
 #include "platform/scene/object_template.h"
@@ -289,24 +288,14 @@ void SpaceLetters::HoldLaterRounds() {
   std::vector<Text> characters;
   for (char letter = 'a'; letter < 'z'; ++letter)
     characters.emplace_back(std::string(1, letter));
-  for (const std::string& word : all) {
-    for (const Text& character : SpelledForm(word).Characters()) {
-      if (!character.IsWhiteSpace() && std::ranges::find(characters, character) == characters.end())
-        characters.push_back(character);
-    }
-  }
+  characters = LettersOf(all, std::move(characters));
   Object& held = kit::HeldReady(*object);
-  std::vector<Asset<Sprite>> pictures;
   for (const Text& character : characters) {
     if (const auto letter = vfs.Get<ObjectTemplate>("letter_" + LetterPrefabName(character)))
       letter->Instantiate(held);
     if (Asset<AudioClip> name = LetterName(character)) heldVoices.push_back(std::move(name));
-    for (const std::string_view look : {"outline_", "fill_"}) {
-      const std::string picture =
-          fmt::format("letter_challenge_03_{}{}", look, LetterCharForImage(character));
-      pictures.push_back(vfs.Get<Sprite>(picture));
-    }
   }
+  std::vector<Asset<Sprite>> pictures = CardPictures(characters);
   for (const std::string_view caught : {"space_letter_capsule", "space_letter_link"}) {
     if (const auto model = vfs.Get<ObjectTemplate>(caught)) model->Instantiate(held);
   }
@@ -315,6 +304,36 @@ void SpaceLetters::HoldLaterRounds() {
       pictures.push_back(WordAssets::GetExperienceCardSprite(word, Need::Optional));
   }
   kit::HoldPictures(*object, pictures);
+}
+
+std::vector<Asset<Sprite>> SpaceLetters::CardPictures(const std::vector<Text>& characters) {
+  std::vector<Asset<Sprite>> pictures;
+  for (const Text& character : characters) {
+    for (const std::string_view look : {"outline_", "fill_"}) {
+      const std::string picture =
+          fmt::format("letter_challenge_03_{}{}", look, LetterCharForImage(character));
+      pictures.push_back(vfs.Get<Sprite>(picture));
+    }
+  }
+  return pictures;
+}
+
+std::vector<Text> SpaceLetters::LettersOf(const std::vector<std::string>& words,
+                                          std::vector<Text> characters) const {
+  for (const std::string& word : words) {
+    for (const Text& character : SpelledForm(word).Characters()) {
+      if (!character.IsWhiteSpace() && std::ranges::find(characters, character) == characters.end())
+        characters.push_back(character);
+    }
+  }
+  return characters;
+}
+
+void SpaceLetters::HoldFamilyCards() {
+  std::vector<std::string> all;
+  for (const std::vector<std::string>& family : level_words_tq)
+    std::ranges::copy(family, std::back_inserter(all));
+  kit::HoldPictures(*object, CardPictures(LettersOf(all, {})));
 }
 
 void SpaceLetters::SetUpFamilies() {
@@ -332,6 +351,7 @@ void SpaceLetters::SetUpFamilies() {
   gridGeneric->BuildGrid(
       optionsGrid, [this](const std::string& option) { HandleAction(option); }, TYPE_GRID::Other,
       "AC", false, true, false, false);
+  HoldFamilyCards();
 }
 
 void SpaceLetters::Start() {
@@ -557,9 +577,8 @@ void SpaceLetters::SetWord(const std::string& w, bool play) {
     item.outline_image = vfs.Require<Sprite>("letter_challenge_03_outline_" + x);
     item.filled_image = vfs.Require<Sprite>("letter_challenge_03_fill_" + x);
     // Shown as it is made, so that the scene holds it when the board is sent; the filled look comes
-    // later, and is sent ahead.
+    // later, and is held with the game's other cards.
     if (Ref<Image> image = card.Get<Image>()) image->sprite = item.outline_image;
-    if (item.filled_image) Ahead::Send(item.filled_image->texture);
     letters_card.push_back(item);
   }
   if (!letters_card.empty()) letter_view->sprite = letters_card.front()->outline_image;

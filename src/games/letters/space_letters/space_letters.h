@@ -243,6 +243,14 @@ class SpaceLetters final : public kit::BaseGame, public ReadyAhead {
   /// each letter that their spaces hold and of a caught letter's halo and trail, the pictures of
   /// their cards and words, and the names of their letters, held while the game lasts.
   void HoldLaterRounds();
+  /// `characters` and after them the letters of `words` that it lacks, once each.
+  std::vector<Text> LettersOf(const std::vector<std::string>& words,
+                              std::vector<Text> characters) const;
+  /// The outline and filled pictures of the cards of `characters`.
+  std::vector<Asset<Sprite>> CardPictures(const std::vector<Text>& characters);
+  /// The cards of every family's words, held with the family grid, so that the board of the
+  /// family chosen shows them filled without sending them.
+  void HoldFamilyCards();
 
   VFS vfs;
   std::vector<Asset<AudioClip>> heldVoices;

@@ -128,8 +128,6 @@ class Challenge_NAT_VIS_1_Ecosystem final : public kit::TurnGame {
   float nextEcoYPos = 0;
   std::vector<Ref<Object>> birds;
   Ref<Object> animal;
-  /// The answer buttons' pictures of every round, sent behind the loader.
-  std::vector<Asset<Sprite>> heldPictures;
   /// The journeys' one-shot sounds.
   Ref<AudioSource> fx;
   /// Rise past the camera as it goes into the sea and out of it.

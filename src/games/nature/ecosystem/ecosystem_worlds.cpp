@@ -2,7 +2,6 @@
 #include "content/word_objects.h"
 #include "games/nature/ecosystem/ecosystem.h"
 #include "platform/base/random.h"
-#include "platform/render/ahead.h"
 #include "platform/render/camera.h"
 #include "platform/render/environment.h"
 #include "platform/render/material.h"
@@ -117,11 +116,12 @@ void Game::HoldWhatTheRoundsShow() {
   const Random::Kept chance;
   Object& held = kit::HeldReady(*object);
   std::vector<std::string_view> worlds{WorldOf(*optionsToPlay.front()).name};
+  // The pictures are held first, so that the workers decode them while the models are made.
+  std::vector<Asset<Sprite>> pictures;
+  for (const EcosystemAnimal* option : optionsToPlay)
+    pictures.push_back(Picture(option->iconId + "_1"));
+  kit::HoldPictures(*object, pictures);
   for (const EcosystemAnimal* option : optionsToPlay) {
-    if (Asset<Sprite> picture = Picture(option->iconId + "_1")) {
-      Ahead::Send(picture->texture);
-      heldPictures.push_back(std::move(picture));
-    }
     WordObjects::CreateExperience(option->modelId, {.vfs = &vfs, .container = held});
     const World& world = WorldOf(*option);
     if (std::ranges::count(worlds, world.name) > 0) continue;
