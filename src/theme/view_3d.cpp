@@ -114,6 +114,18 @@ class SparePictures final : public Service {
   std::vector<Spare> spare;
 };
 
+/// On a stage's root. A view made on an object that is deactivated before the view's first frame
+/// never wakes, so never hears that it is disabled, and its stage, made at once, would stay active
+/// without it: its camera would paint every frame what nothing shows. The stage follows the view.
+class StageOfView final : public Component {
+ public:
+  Ref<View3D> view;
+
+  void LateUpdate() override {
+    if (!view || !view->IsLive()) object->SetActive(false);
+  }
+};
+
 }  // namespace
 
 Object& View3D::Stage() {
@@ -139,6 +151,7 @@ void View3D::MakeStage() {
   camera.object->SetLocalEuler({kLookDown, 0, 0});
   camera.object->Translate({0, 0, -5});
   *set = {root, root.AddChild("Stage"), camera};
+  root.Add<StageOfView>().view = *this;
   FitTarget();
 }
 

@@ -93,6 +93,27 @@ TEST(Theme, AViewFramesWhatComesOnItsStageAloneInTheFrameThatClearsIt) {
   EXPECT_EQ(view.Stage().ChildCount(), 1);
 }
 
+TEST(Theme, AViewOnAnObjectHiddenBeforeItsFirstFramePaintsNothingUntilItShows) {
+  drive::Driver driver;
+  Object& canvas = *Canvas::CreateOverlay("Canvas").object;
+  Object& holder = AddBox(canvas, "Holder", {.w = 50, .h = 50});
+  Ref<View3D> view;
+  {
+    // As a scene is built: the view wakes only once the building ends, and its holder is hidden
+    // before, with what stands on its stage already put there.
+    const BuildScope building;
+    view = AddView3D(holder, "View", {.w = 50, .h = 50});
+    view->Stage().AddChild("Box").Add<MeshRenderer>().mesh = PrimitiveMesh(Primitive::Cube);
+    holder.SetActive(false);
+  }
+  driver.Step(2);
+  EXPECT_FALSE(view->GetCamera().IsLive());
+  holder.SetActive(true);
+  driver.Step();
+  EXPECT_TRUE(view->GetCamera().IsLive());
+  EXPECT_TRUE(view->Stage().IsActive());
+}
+
 /// Counts what a press does to its object.
 struct Pressed final : Component, PressHandler {
   int presses = 0;

@@ -1,5 +1,7 @@
 #include "challenges/kit/turn_game.h"
 
+#include <optional>
+
 #include "challenges/framework/challenge_session.h"
 #include "challenges/framework/congratulations.h"
 #include "challenges/framework/framework.h"
@@ -12,6 +14,7 @@
 #include "core/language.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/render/ahead.h"
+#include "platform/render/frame.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/tweens.h"
@@ -90,6 +93,10 @@ void TurnGame::StartGame(float delay) {
 }
 
 Task TurnGame::Turn(float delay) {
+  // On the way to the next board, or to the level's overlay after what the game says of the level,
+  // something is sure to be drawn on GL: its screen picture is not let go of meanwhile.
+  std::optional<Frame::KeepingGl> keepingGl;
+  keepingGl.emplace();
   co_await Seconds(delay);
   if (!std::exchange(dealtAhead, false)) {
     ClearGame();
@@ -109,6 +116,7 @@ Task TurnGame::Turn(float delay) {
     co_await Until(BoardIsReady);
   }
   ChallengeSession::ShowUICanvas();
+  keepingGl.reset();
   co_await Ask();
 }
 

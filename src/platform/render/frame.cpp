@@ -353,6 +353,8 @@ struct HeldScreen {
   int framesOffGl = 0;
   /// Whether the next frame is likely to draw on GL: see `ExpectChange`.
   bool changeExpected = false;
+  /// How many `KeepingGl` are held.
+  int keeping = 0;
 };
 HeldScreen held;
 
@@ -654,7 +656,7 @@ bool DrawAll(const gl::HeldPixels* pixels = nullptr) {
   const bool expected = std::exchange(held.changeExpected, false);
   if (expected && pixels && held.whole && held.pixels == *pixels) {
     ScreenOnGl(device);
-  } else if (!pixels || held.framesOffGl < kFramesBeforeGlLetGo) {
+  } else if (!pixels || held.framesOffGl < kFramesBeforeGlLetGo || held.keeping > 0) {
     gl::ScreenTarget(device);
   }
   const std::vector<Ref<Camera>> cameras = Camera::All();
@@ -994,6 +996,16 @@ std::future<Snapshot> GrabWhenDrawn() {
 
 void ExpectChange() {
   held.changeExpected = true;
+}
+
+KeepingGl::KeepingGl() {
+  // Let go of already, it is made again in the next frame, as for a change expected.
+  held.changeExpected = true;
+  ++held.keeping;
+}
+
+KeepingGl::~KeepingGl() {
+  --held.keeping;
 }
 
 uint64_t DrawnCount() {

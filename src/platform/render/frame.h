@@ -110,6 +110,17 @@ void DrawAfresh();
 /// milliseconds, fall on different frames.
 void ExpectChange();
 
+/// While one is held, GL's screen target is kept through frames that the processor paints alone,
+/// as for a stretch at whose end something is sure to be drawn on GL: a game's way from one round
+/// to the next, which may end in the level's overlay after seconds of its companion speaking.
+class KeepingGl final {
+ public:
+  KeepingGl();
+  ~KeepingGl();
+  KeepingGl(const KeepingGl&) = delete;
+  KeepingGl& operator=(const KeepingGl&) = delete;
+};
+
 /// Draws, and gives the picture. Call it at the end of a frame, when the layout is up to date.
 Asset<Texture> Grab();
 

@@ -929,6 +929,25 @@ TEST_F(AtRest, GlsScreenIsMadeAgainAheadOfTheFrameThatDrawsOnGlWhenAChangeIsExpe
   DrawOnGl(0);
 }
 
+// While something sure to be drawn on GL is on its way, as a game's next board or its level's
+// overlay after seconds of its companion speaking, GL's screen target is kept through any number
+// of frames that the processor paints whole, or made again at once if it was let go of; and the
+// frame that then draws on GL makes none.
+TEST_F(AtRest, GlsScreenIsKeptWhileADrawingOnGlIsOnItsWay) {
+  RestUntilGlLetsGo();
+  const Frame::KeepingGl keeping;
+  across += 3;
+  Frame::Grab();
+  EXPECT_EQ(Frame::LastStats().targetsMade, 1);
+  for (int frame = 0; frame < 300; ++frame) {
+    across = 30 + frame % 20;
+    Frame::Grab();
+    ASSERT_EQ(Frame::LastStats().pixelsOnProcessor, Frame::LastStats().pixelsDrawn);
+  }
+  EXPECT_TRUE(GlHoldsScreen());
+  DrawOnGl(0);
+}
+
 // As the companion is shown: its view's picture, a little larger than its texels.
 TEST_F(OnProcessor, AViewsPictureLooksAsGlPaintsIt) {
   SquareInAView shown(camera);
