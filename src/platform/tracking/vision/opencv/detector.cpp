@@ -51,6 +51,18 @@ View MakeView(const Frame& frame, int number) {
                      (m(1, 1) * picture.rows + std::abs(m(1, 0)) * picture.cols);
   const double excess = box / (kStretch * picture.total());
   if (excess > 1.01) m *= 1 / std::sqrt(excess);
+  if (std::abs(m(0, 1)) < 1e-9) {
+    // Stretched upright or across, it is only resized, which costs a fraction of a warp. Resizing
+    // takes pixels by their centres, and the view says so.
+    const cv::Size size(m(0, 0) * picture.cols, m(1, 1) * picture.rows);
+    const double across = double(size.width) / picture.cols;
+    const double upright = double(size.height) / picture.rows;
+    View view{{},
+              cv::Matx33d(across, 0, (across - 1) / 2, 0, upright, (upright - 1) / 2, 0, 0, 1) *
+                  shrinking};
+    cv::resize(picture, view.picture, size, 0, 0, cv::INTER_LINEAR);
+    return view;
+  }
   const cv::Vec2d shear(m(0, 1) * picture.rows, m(1, 0) * picture.cols);
   const cv::Matx33d stretch(m(0, 0), m(0, 1), std::max(0.0, -shear[0]),  //
                             m(1, 0), m(1, 1), std::max(0.0, -shear[1]),  //
