@@ -12,6 +12,10 @@ using Match = FeatureIndex::Match;
 
 constexpr int kFrameFeatures = 2000;
 constexpr int kFrameLevels = 7;
+/// The stretched views reach over about the same sizes as the frame in fewer, coarser steps: they
+/// are larger, and a target is still matched across a step of that size.
+constexpr int kStretchedLevels = 6;
+constexpr float kStretchedStep = 1.25f;
 /// A larger frame is searched at this many pixels.
 constexpr double kLargestArea = 800 * 600;
 constexpr double kStretch = 1.6;
@@ -165,13 +169,13 @@ std::optional<Placement> Fit(const std::vector<Match>& matches, float height) {
 }  // namespace
 
 std::vector<Feature> FindFeatures(const cv::Mat& picture, const cv::Mat& mask, int count,
-                                  int levels, Ranking ranking) {
+                                  int levels, Ranking ranking, float step) {
   constexpr int kMargin = 12;
   constexpr int kLeastContrast = 16;
   if (std::min(picture.cols, picture.rows) <= 2 * kMargin) return {};
   std::vector<cv::KeyPoint> points;
   cv::Mat descriptors;
-  cv::ORB::create(count, 1.2f, levels, kMargin, 0, 2,
+  cv::ORB::create(count, step, levels, kMargin, 0, 2,
                   ranking == Ranking::Fast ? cv::ORB::FAST_SCORE : cv::ORB::HARRIS_SCORE, 31,
                   kLeastContrast)
       ->detectAndCompute(picture, mask, points, descriptors);
@@ -191,8 +195,11 @@ std::vector<Detector::Guess> Detector::Detect(const Frame& frame, int number,
                                               std::span<const Placement> known) const {
   const View view = MakeView(frame, number);
   const cv::Mat mask = MaskOut(known, view);
-  const std::vector<Feature> features = FindFeatures(
-      view.picture, mask, FeatureCount(mask, view, frame.Size()), kFrameLevels, Ranking::Fast);
+  const bool stretched = number > 0 && number < kViews - 1;
+  const std::vector<Feature> features =
+      FindFeatures(view.picture, mask, FeatureCount(mask, view, frame.Size()),
+                   stretched ? kStretchedLevels : kFrameLevels, Ranking::Fast,
+                   stretched ? kStretchedStep : kLevelStep);
 
   std::vector<std::pair<int, std::vector<Match>>> agreements;
   for (std::vector<Match>& matches : index.Find(features)) {
