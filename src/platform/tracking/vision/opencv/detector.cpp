@@ -11,7 +11,10 @@ namespace {
 using Match = FeatureIndex::Match;
 
 constexpr int kFrameFeatures = 2000;
-constexpr int kFrameLevels = 7;
+/// A frame is searched over about the sizes that targets are learnt at, in fewer and coarser steps:
+/// a target is still matched across a step of that size.
+constexpr int kFrameLevels = 6;
+constexpr float kFrameStep = 1.25f;
 /// A larger frame is searched at this many pixels.
 constexpr double kLargestArea = 800 * 600;
 constexpr double kStretch = 1.6;
@@ -51,6 +54,18 @@ View MakeView(const Frame& frame, int number) {
                      (m(1, 1) * picture.rows + std::abs(m(1, 0)) * picture.cols);
   const double excess = box / (kStretch * picture.total());
   if (excess > 1.01) m *= 1 / std::sqrt(excess);
+  if (std::abs(m(0, 1)) < 1e-9) {
+    // Stretched upright or across, it is only resized, which costs a fraction of a warp. Resizing
+    // takes pixels by their centres, and the view says so.
+    const cv::Size size(m(0, 0) * picture.cols, m(1, 1) * picture.rows);
+    const double across = double(size.width) / picture.cols;
+    const double upright = double(size.height) / picture.rows;
+    View view{{},
+              cv::Matx33d(across, 0, (across - 1) / 2, 0, upright, (upright - 1) / 2, 0, 0, 1) *
+                  shrinking};
+    cv::resize(picture, view.picture, size, 0, 0, cv::INTER_LINEAR);
+    return view;
+  }
   const cv::Vec2d shear(m(0, 1) * picture.rows, m(1, 0) * picture.cols);
   const cv::Matx33d stretch(m(0, 0), m(0, 1), std::max(0.0, -shear[0]),  //
                             m(1, 0), m(1, 1), std::max(0.0, -shear[1]),  //
@@ -153,13 +168,13 @@ std::optional<Placement> Fit(const std::vector<Match>& matches, float height) {
 }  // namespace
 
 std::vector<Feature> FindFeatures(const cv::Mat& picture, const cv::Mat& mask, int count,
-                                  int levels, Ranking ranking) {
+                                  int levels, Ranking ranking, float step) {
   constexpr int kMargin = 12;
   constexpr int kLeastContrast = 16;
   if (std::min(picture.cols, picture.rows) <= 2 * kMargin) return {};
   std::vector<cv::KeyPoint> points;
   cv::Mat descriptors;
-  cv::ORB::create(count, 1.2f, levels, kMargin, 0, 2,
+  cv::ORB::create(count, step, levels, kMargin, 0, 2,
                   ranking == Ranking::Fast ? cv::ORB::FAST_SCORE : cv::ORB::HARRIS_SCORE, 31,
                   kLeastContrast)
       ->detectAndCompute(picture, mask, points, descriptors);
@@ -179,8 +194,9 @@ std::vector<Detector::Guess> Detector::Detect(const Frame& frame, int number,
                                               std::span<const Placement> known) const {
   const View view = MakeView(frame, number);
   const cv::Mat mask = MaskOut(known, view);
-  const std::vector<Feature> features = FindFeatures(
-      view.picture, mask, FeatureCount(mask, view, frame.Size()), kFrameLevels, Ranking::Fast);
+  const std::vector<Feature> features =
+      FindFeatures(view.picture, mask, FeatureCount(mask, view, frame.Size()), kFrameLevels,
+                   Ranking::Fast, kFrameStep);
 
   std::vector<std::pair<int, std::vector<Match>>> agreements;
   for (std::vector<Match>& matches : index.Find(features)) {

@@ -13,9 +13,14 @@ enum class Ranking {
   Fast,
 };
 
-/// ORB features from `levels` sizes, each a sixth smaller than the last. The mask may be empty.
+/// Each size a sixth smaller than the last, as targets are learnt.
+constexpr float kLevelStep = 1.2f;
+
+/// ORB features from `levels` sizes, each `step` times smaller than the last. The mask may be
+/// empty.
 std::vector<Feature> FindFeatures(const cv::Mat& picture, const cv::Mat& mask, int count,
-                                  int levels, Ranking ranking = Ranking::Harris);
+                                  int levels, Ranking ranking = Ranking::Harris,
+                                  float step = kLevelStep);
 
 /// Guesses where targets lie in a frame, from their features alone. It guesses generously: the
 /// `Aligner` has the last word.

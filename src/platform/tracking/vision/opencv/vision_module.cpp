@@ -19,7 +19,7 @@ GrayImage Resize(const GrayImage& picture, int width, int height) {
 
 std::vector<Feature> LearnFeatures(const GrayImage& picture, int count) {
   const double side = std::sqrt(picture.pixels.size());
-  const int levels = 1 + std::max(0.0, std::log(side / kSmallestSide) / std::log(1.2));
+  const int levels = 1 + std::max(0.0, std::log(side / kSmallestSide) / std::log(kLevelStep));
   cv::Mat evened;
   cv::createCLAHE(2, {3, 3})->apply(AsMat(picture), evened);
   return FindFeatures(evened, {}, count, levels);
