@@ -1,5 +1,6 @@
 #include "behaviours/rect_transform_extension.h"
 
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/screen.h"
 #include "platform/ui/queries.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/object.h"
+#include "platform/scene/rect_transform.h"
 
 /// Whether a UI element's corners are on the screen, as its own canvas shows it. Masks and what
 /// covers it play no part; `Ui::VisibleRect` heeds masks.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/brinko_info.h"
+#include "platform/scene/rect_transform.h"
 
 namespace brinko {
 

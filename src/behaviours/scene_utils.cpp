@@ -5,6 +5,7 @@
 #include "platform/base/strings.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
 
 namespace brinko::SceneUtils {

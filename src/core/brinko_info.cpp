@@ -6,6 +6,7 @@
 #include "platform/base/log.h"
 #include "platform/net/http.h"
 #include "platform/scene/find.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/screen.h"
 #include "platform/scene/time.h"

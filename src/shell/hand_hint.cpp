@@ -3,6 +3,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/easing.h"
 #include "platform/scene/find.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
 #include "platform/ui/canvas.h"
 #include "shell/sort_orders.h"

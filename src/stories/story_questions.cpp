@@ -10,6 +10,7 @@
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
 #include "platform/scene/object.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "stories/story_options.h"

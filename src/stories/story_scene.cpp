@@ -8,6 +8,7 @@
 #include "platform/assets/resources.h"
 #include "platform/assets/text_asset.h"
 #include "platform/audio/audio_source.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"

@@ -1,6 +1,7 @@
 #include "stories/ui_hand_move.h"
 
 #include "platform/scene/object.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
 #include "theme/art.h"

@@ -6,6 +6,7 @@
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
 #include "platform/scene/object.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
 #include "platform/text/text_layout.h"
 #include "platform/ui/canvas_group.h"

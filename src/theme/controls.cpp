@@ -1,5 +1,6 @@
 #include "theme/controls.h"
 
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/dropdown.h"

@@ -1,5 +1,6 @@
 #include "theme/place.h"
 
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/screen.h"
 
 namespace brinko::theme {

@@ -5,6 +5,7 @@
 
 #include "platform/physics/collider_2d.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/effects.h"

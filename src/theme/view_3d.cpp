@@ -10,6 +10,7 @@
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/screen.h"
 #include "platform/scene/world.h"

@@ -14,6 +14,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/find.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/screen.h"
 #include "platform/scene/time.h"
 #include "platform/ui/canvas.h"

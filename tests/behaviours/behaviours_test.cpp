@@ -6,6 +6,7 @@
 #include "platform/input/input_feed.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/label.h"
 #include "tests/core/core_fixture.h"
 

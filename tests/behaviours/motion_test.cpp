@@ -5,6 +5,7 @@
 #include "behaviours/rect_transform_extension.h"
 #include "behaviours/ui_camera_shift_view_rect.h"
 #include "platform/render/camera.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 

@@ -1,6 +1,7 @@
 #include "platform/audio/samples.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/canvas.h"
 #include "shell/speak.h"
 #include "shell/widgets/ui_button_sound.h"

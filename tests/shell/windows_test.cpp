@@ -6,6 +6,7 @@
 #include "core/texts.h"
 #include "platform/device/disk_space.h"
 #include "platform/scene/object_template.h"
+#include "platform/scene/rect_transform.h"
 #include "shell/scene_flow.h"
 #include "shell/windows/event_prize_window.h"
 #include "tests/shell/shell_test.h"

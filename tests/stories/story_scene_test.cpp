@@ -4,6 +4,7 @@
 #include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/challenge_signals.h"
 #include "platform/audio/audio_source.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/text/text_layout.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"

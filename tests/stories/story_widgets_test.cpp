@@ -5,6 +5,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/audio/speech.h"
 #include "platform/input/input_feed.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/text/text_layout.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"

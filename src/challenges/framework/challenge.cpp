@@ -8,6 +8,7 @@
 #include "core/complexity.h"
 #include "platform/base/strings.h"
 #include "platform/render/camera.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "shell/brinko_reminder_play_challenge.h"

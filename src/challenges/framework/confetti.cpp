@@ -1,6 +1,7 @@
 #include "challenges/framework/confetti.h"
 
 #include "platform/base/random.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
 #include "theme/theme.h"
 

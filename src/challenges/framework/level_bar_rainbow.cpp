@@ -1,6 +1,7 @@
 #include "challenges/framework/level_bar_rainbow.h"
 
 #include "platform/scene/easing.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/tween.h"
 #include "theme/theme.h"
 

@@ -6,6 +6,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
+#include "platform/scene/rect_transform.h"
 #include "theme/theme.h"
 
 namespace brinko::kit {

@@ -5,6 +5,7 @@
 #include "challenges/framework/framework.h"
 #include "challenges/kit/held_ready.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/scene/rect_transform.h"
 
 namespace brinko::kit {
 

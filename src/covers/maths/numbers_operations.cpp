@@ -21,6 +21,7 @@
 #include "platform/base/random.h"
 #include "platform/render/camera.h"
 #include "platform/scene/find.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_trigger.h"

@@ -6,6 +6,7 @@
 #include "platform/assets/resources.h"
 #include "platform/base/heap.h"
 #include "platform/base/work_queue.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/ui/canvas.h"

@@ -10,6 +10,7 @@
 #include "drawing/engine/canvas.h"
 #include "drawing/engine/strokes.h"
 #include "platform/scene/ready_ahead.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/image.h"
 
 namespace brinko {

@@ -4,6 +4,7 @@
 #include "platform/assets/text_asset.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/canvas.h"
 #include "theme/theme.h"
 

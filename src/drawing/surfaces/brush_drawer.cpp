@@ -4,6 +4,7 @@
 
 #include "behaviours/scene_utils.h"
 #include "platform/input/input.h"
+#include "platform/scene/rect_transform.h"
 
 namespace brinko {
 

@@ -6,6 +6,7 @@
 
 #include "platform/base/log.h"
 #include "platform/render/shape_style.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 

@@ -11,6 +11,7 @@
 #include "platform/animation/animator.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/selectable.h"

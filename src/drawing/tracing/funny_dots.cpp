@@ -4,6 +4,7 @@
 
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
 #include "theme/theme.h"
 

@@ -6,6 +6,7 @@
 #include "behaviours/scene_utils.h"
 #include "content/clips.h"
 #include "platform/animation/animator.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
 #include "theme/theme.h"
 

@@ -9,6 +9,7 @@
 #include "core/texts.h"
 #include "platform/base/log.h"
 #include "platform/device/device.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/button.h"
 #include "shell/companion_lines.h"
 #include "theme/controls.h"

@@ -4,6 +4,7 @@
 #include "content/content_lookup.h"
 #include "games/shapes/paper.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"

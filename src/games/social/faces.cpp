@@ -4,6 +4,7 @@
 
 #include "core/brinko_info.h"
 #include "platform/base/random.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/image.h"
 #include "theme/surfaces.h"

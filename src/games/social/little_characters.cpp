@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/base/random.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
 #include "theme/surfaces.h"

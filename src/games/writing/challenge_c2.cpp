@@ -18,6 +18,7 @@
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
 #include "platform/scene/object_template.h"
+#include "platform/scene/rect_transform.h"
 #include "shell/brinko_reminder_play_challenge.h"
 
 namespace brinko {

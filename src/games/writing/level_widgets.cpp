@@ -7,6 +7,7 @@
 #include "games/writing/writing_surface.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/strings.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/tween.h"
 
 namespace brinko {

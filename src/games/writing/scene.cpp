@@ -5,6 +5,7 @@
 #include "challenges/kit/game.h"
 #include "games/writing/challenge_c2.h"
 #include "games/writing/levels.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/button.h"
 #include "theme/art.h"
 #include "theme/palette.h"

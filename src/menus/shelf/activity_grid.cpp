@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "menus/shelf/ui_access_activity_element.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/label.h"
 
 namespace brinko {

@@ -6,6 +6,7 @@
 #include "menus/shelf/shelf_items.h"
 #include "platform/base/strings.h"
 #include "platform/device/device.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/storage/settings.h"
 #include "theme/theme.h"
 

@@ -16,6 +16,7 @@
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
 #include "platform/render/draw_list.h"
+#include "platform/scene/rect_transform.h"
 #include "theme/theme.h"
 
 namespace brinko {

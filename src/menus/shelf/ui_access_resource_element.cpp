@@ -7,6 +7,7 @@
 #include "menus/shelf/lazy_picture.h"
 #include "platform/base/log.h"
 #include "platform/device/device.h"
+#include "platform/scene/rect_transform.h"
 #include "theme/theme.h"
 
 namespace brinko {

@@ -18,6 +18,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/base/strings.h"
 #include "platform/scene/find.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/fitters.h"
 #include "shell/brinko_analytics.h"

@@ -13,6 +13,7 @@
 #include "menus/shelf/more_info_panel.h"
 #include "menus/shelf/ui_access_experience_element.h"
 #include "menus/shelf/ui_access_resource_element.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/scrollbar.h"
 #include "shell/brinko_analytics.h"

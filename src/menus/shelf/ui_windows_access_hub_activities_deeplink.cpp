@@ -5,6 +5,7 @@
 #include "core/texts.h"
 #include "menus/shelf/activity_grid.h"
 #include "platform/base/strings.h"
+#include "platform/scene/rect_transform.h"
 #include "theme/theme.h"
 
 namespace brinko {

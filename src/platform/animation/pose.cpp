@@ -1,6 +1,7 @@
 #include "platform/animation/pose.h"
 
 #include "platform/scene/object.h"
+#include "platform/scene/rect_transform.h"
 
 namespace brinko {
 namespace {

@@ -5,6 +5,7 @@
 #include "platform/physics/drawn_bounds.h"
 #include "platform/physics/presses.h"
 #include "platform/physics/space_2d.h"
+#include "platform/scene/rect_transform.h"
 
 namespace brinko {
 namespace {

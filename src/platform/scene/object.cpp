@@ -1,7 +1,9 @@
 #include "platform/scene/object.h"
 
 #include "platform/scene/copy_map.h"
+#include "platform/scene/guarded.h"
 #include "platform/scene/lifecycle.h"
+#include "platform/scene/rect_transform.h"
 
 namespace brinko {
 namespace {
@@ -31,6 +33,10 @@ BuildScope::~BuildScope() {
 Object::Object(std::string name) : name(std::move(name)) {}
 
 Object::~Object() = default;
+
+void Object::ReportThrown(const Component& component, const std::exception& error) {
+  ReportException(typeid(component), error);
+}
 
 Object& Object::Create(std::string name, Ref<Object> parent) {
   return World::Get<Lifecycle>().NewObject(std::move(name), parent.Get());

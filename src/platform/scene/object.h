@@ -1,20 +1,22 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/base/math.h"
 #include "platform/scene/component.h"
-#include "platform/scene/guarded.h"
-#include "platform/scene/rect_transform.h"
 #include "platform/scene/ref.h"
 
 namespace brinko {
+
+class RectTransform;
 
 /// What stays as it was when an object gets a new parent.
 enum class Keep { Local, World };
@@ -226,6 +228,9 @@ class Object final : public Referable {
   void InvalidateMatrix();
   Object& CopyNodes(Object* newParent, std::vector<std::pair<const Object*, Object*>>& pairs) const;
 
+  /// Logs what a receiver of `Send` threw, naming its component's type.
+  static void ReportThrown(const Component& component, const std::exception& error);
+
   template <class T>
   void CollectComponents(std::vector<Ref<T>>& found) const {
     for (const auto& component : components) {
@@ -242,13 +247,16 @@ class Object final : public Referable {
       auto* receiver = dynamic_cast<Interface*>(&component);
       if (!receiver || (liveOnly && !component.IsLive())) continue;
       received = true;
-      Guarded(typeid(component), [&] {
+      // As `Guarded` does, without its header in every file that names an object.
+      try {
         if constexpr (std::is_same_v<Result, Task>) {
           component.Run((receiver->*method)(args...));
         } else {
           (receiver->*method)(args...);
         }
-      });
+      } catch (const std::exception& error) {
+        ReportThrown(component, error);
+      }
     }
     return received;
   }

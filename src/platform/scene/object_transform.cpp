@@ -1,4 +1,5 @@
 #include "platform/scene/object.h"
+#include "platform/scene/rect_transform.h"
 
 namespace brinko {
 

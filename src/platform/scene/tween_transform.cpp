@@ -1,3 +1,4 @@
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/tween.h"
 
 namespace brinko {

@@ -1,5 +1,6 @@
 #include "platform/ui/axis.h"
 
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/queries.h"
 
 namespace brinko {

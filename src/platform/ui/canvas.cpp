@@ -2,6 +2,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/render_queue.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/screen.h"
 #include "platform/ui/internal/canvas_painter.h"
 #include "platform/ui/internal/layout_system.h"

@@ -1,5 +1,6 @@
 #include "platform/ui/dropdown.h"
 
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/effects.h"

@@ -1,5 +1,6 @@
 #include "platform/ui/endless_scroll.h"
 
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/fitters.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/linear_layout.h"

@@ -1,5 +1,6 @@
 #include "platform/ui/fitters.h"
 
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/axis.h"
 
 namespace brinko {

@@ -1,6 +1,7 @@
 #include "platform/ui/graphic.h"
 
 #include "platform/render/draw_list.h"
+#include "platform/scene/rect_transform.h"
 
 namespace brinko {
 

@@ -3,6 +3,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
+#include "platform/scene/rect_transform.h"
 
 namespace brinko {
 namespace {

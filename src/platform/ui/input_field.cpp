@@ -1,5 +1,6 @@
 #include "platform/ui/input_field.h"
 
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
 #include "platform/scene/world.h"
 #include "platform/text/text_layout.h"

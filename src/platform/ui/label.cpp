@@ -1,6 +1,7 @@
 #include "platform/ui/label.h"
 
 #include "platform/render/draw_list.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/text/text_layout.h"
 #include "platform/text/text_painter.h"
 #include "platform/ui/canvas.h"

@@ -1,5 +1,6 @@
 #include "platform/ui/layout.h"
 
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/internal/layout_system.h"
 
 namespace brinko {

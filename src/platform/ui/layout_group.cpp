@@ -1,5 +1,7 @@
 #include "platform/ui/layout_group.h"
 
+#include "platform/scene/rect_transform.h"
+
 namespace brinko {
 
 void LayoutGroup::OnEnable() {

@@ -1,5 +1,7 @@
 #include "platform/ui/linear_layout.h"
 
+#include "platform/scene/rect_transform.h"
+
 namespace brinko {
 
 size_t LinearLayout::Fingerprint() const {

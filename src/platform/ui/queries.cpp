@@ -4,6 +4,7 @@
 
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"

@@ -1,5 +1,6 @@
 #include "platform/ui/scroll_view.h"
 
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/mask.h"

@@ -1,5 +1,7 @@
 #include "platform/ui/scrollbar.h"
 
+#include "platform/scene/rect_transform.h"
+
 namespace brinko {
 
 void Scrollbar::LateUpdate() {

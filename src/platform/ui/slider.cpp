@@ -1,5 +1,7 @@
 #include "platform/ui/slider.h"
 
+#include "platform/scene/rect_transform.h"
+
 namespace brinko {
 
 float Slider::Allowed(float wanted) const {

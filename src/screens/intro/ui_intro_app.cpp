@@ -10,6 +10,7 @@
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
 #include "platform/net/http.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/json_record.h"
 #include "platform/storage/settings.h"

@@ -2,6 +2,7 @@
 
 #include "core/setting_keys.h"
 #include "core/texts.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/storage/settings.h"
 #include "shell/loading_views.h"
 #include "theme/theme.h"

@@ -4,6 +4,7 @@
 #include "platform/assets/resources.h"
 #include "platform/model/model.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/event_trigger.h"
 #include "platform/ui/image.h"

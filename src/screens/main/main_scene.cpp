@@ -12,6 +12,7 @@
 #include "menus/shelf/ui_windows_access_activities.h"
 #include "platform/scene/easing.h"
 #include "platform/scene/object_template.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/tween.h"
 #include "screens/main/background_sound.h"
 #include "screens/main/language_switch.h"

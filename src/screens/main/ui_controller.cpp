@@ -13,6 +13,7 @@
 #include "platform/base/log.h"
 #include "platform/device/device.h"
 #include "platform/scene/object_template.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/world.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/canvas_group.h"

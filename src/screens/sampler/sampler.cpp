@@ -5,6 +5,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/pointer_handlers.h"
 #include "screens/sampler/widget_sampler.h"
 #include "theme/theme.h"

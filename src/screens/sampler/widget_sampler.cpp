@@ -16,6 +16,7 @@
 #include "challenges/widgets/touch/canvas_joystick.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/screen.h"
 #include "theme/theme.h"

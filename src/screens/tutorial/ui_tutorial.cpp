@@ -9,6 +9,7 @@
 #include "menus/shelf/ui_image_download.h"
 #include "platform/audio/audio_source.h"
 #include "platform/device/device.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/storage/settings.h"
 #include "shell/brinko_analytics.h"
 #include "shell/scene_flow.h"

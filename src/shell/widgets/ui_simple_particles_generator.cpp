@@ -1,6 +1,7 @@
 #include "shell/widgets/ui_simple_particles_generator.h"
 
 #include "platform/base/random.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
 

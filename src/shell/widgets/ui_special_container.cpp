@@ -1,5 +1,6 @@
 #include "shell/widgets/ui_special_container.h"
 
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/screen.h"
 
 namespace brinko {

@@ -1,4 +1,5 @@
 #include "core/texts.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/scene/rect_transform.h"
 #include "tests/platform/ui/ui_fixture.h"
 
 namespace brinko {

@@ -6,6 +6,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/find.h"
+#include "platform/scene/rect_transform.h"
 #include "screens/sampler/widget_sampler.h"
 #include "tests/support/temp_folder.h"
 #include "tools/drive/driver/driver.h"

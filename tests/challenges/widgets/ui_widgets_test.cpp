@@ -9,6 +9,7 @@
 #include "challenges/widgets/layout/procedural_image_group.h"
 #include "challenges/widgets/layout/scaling.h"
 #include "challenges/widgets/text/best_fit.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/tween.h"
 #include "tests/platform/ui/ui_fixture.h"
 #include "theme/theme.h"

@@ -18,6 +18,7 @@
 #include "platform/render/sprite.h"
 #include "platform/scene/find.h"
 #include "platform/scene/object_template.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/tracking/image_target.h"
 #include "platform/tracking/tracker.h"
 #include "platform/tracking/tracking_camera.h"

@@ -17,6 +17,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/find.h"
 #include "platform/scene/object_template.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/storage/settings.h"
 #include "platform/tracking/image_target.h"
 #include "platform/tracking/tracker.h"

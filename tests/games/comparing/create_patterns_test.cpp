@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/screen.h"
 #include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"

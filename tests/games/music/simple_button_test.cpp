@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/effects.h"
 #include "theme/theme.h"
 #include "tools/drive/app_driver.h"

@@ -4,6 +4,7 @@
 
 #include "content/word_objects.h"
 #include "platform/audio/audio_source.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/screen.h"
 #include "platform/ui/label.h"
 #include "tools/drive/play/player.h"

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"

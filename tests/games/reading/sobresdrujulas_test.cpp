@@ -9,6 +9,7 @@
 #include "challenges/kit/word_table/spanish_syllables.h"
 #include "core/texts.h"
 #include "platform/input/input.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/text/text_layout.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/label.h"

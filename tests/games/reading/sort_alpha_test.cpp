@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/texts.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/screen.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"

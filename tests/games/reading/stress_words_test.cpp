@@ -9,6 +9,7 @@
 #include "games/reading/stress_words/esdrujulas.h"
 #include "games/reading/stress_words/serious_words.h"
 #include "platform/input/input.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/screen.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"

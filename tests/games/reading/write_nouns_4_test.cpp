@@ -7,6 +7,7 @@
 #include "content/vfs.h"
 #include "core/texts.h"
 #include "games/reading/crossword/crossword_engine.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/label.h"
 #include "theme/place.h"
 #include "tools/drive/driver/sight.h"

@@ -7,6 +7,7 @@
 #include "core/brinko_info.h"
 #include "games/social/little_characters.h"
 #include "platform/base/random.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"

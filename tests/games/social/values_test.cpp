@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/screen.h"
 #include "platform/ui/queries.h"
 #include "tools/drive/driver/sight.h"

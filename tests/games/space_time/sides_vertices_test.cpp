@@ -7,6 +7,7 @@
 
 #include "challenges/kit/dealer.h"
 #include "games/space_time/sides_vertices/shape_builder.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/image.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/recorded.h"

@@ -16,6 +16,7 @@
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "platform/assets/text_asset.h"
 #include "platform/audio/audio_source.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/screen.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/queries.h"

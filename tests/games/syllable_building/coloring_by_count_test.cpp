@@ -12,6 +12,7 @@
 #include "drawing/surfaces/fill_view.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "drawing/widgets/progress/linear_progress_bar.h"
+#include "platform/scene/rect_transform.h"
 #include "tests/games/syllable_building/colouring_pairs.h"
 #include "tests/games/syllables/syllable_games.h"
 #include "tests/players/art/paint_region.h"

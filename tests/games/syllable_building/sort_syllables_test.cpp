@@ -9,6 +9,7 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/word_table/word_table.h"
 #include "platform/base/random.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/screen.h"
 #include "platform/ui/label.h"
 #include "tests/games/syllables/syllable_games.h"

@@ -14,6 +14,7 @@
 #include "platform/assets/resources.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/find.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/canvas.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"

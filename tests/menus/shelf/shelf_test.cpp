@@ -24,6 +24,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/texture.h"
 #include "platform/scene/find.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/screen.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/canvas_group.h"

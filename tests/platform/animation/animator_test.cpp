@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/scene/object.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/world.h"
 
 namespace brinko {

@@ -3,6 +3,7 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/handlers.h"
 #include "platform/physics/physics.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/linear_layout.h"

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/tween.h"
 #include "platform/scene/world.h"
 

@@ -1,6 +1,7 @@
 #include "platform/render/frame.h"
 #include "platform/render/gl/device.h"
 #include "platform/render/gl/passes.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/effects.h"
 #include "platform/ui/label.h"

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/input/input_feed.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/world.h"
 #include "platform/text/text_layout.h"
 #include "platform/ui/canvas.h"

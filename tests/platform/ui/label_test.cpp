@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/world.h"
 #include "platform/text/text_layout.h"
 #include "platform/ui/canvas.h"

@@ -1,3 +1,4 @@
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/fitters.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/label.h"

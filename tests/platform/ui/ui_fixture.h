@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/input_feed.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/screen.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"

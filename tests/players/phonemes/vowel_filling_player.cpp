@@ -1,4 +1,5 @@
 #include "games/phonemes/vowel_filling/vowel_filling.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/screen.h"
 #include "tools/drive/play/player.h"
 

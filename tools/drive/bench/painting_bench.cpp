@@ -1,6 +1,7 @@
 #include "drawing/surfaces/brush_drawer.h"
 #include "drawing/surfaces/fill_view.h"
 #include "platform/input/input_feed.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/screen.h"
 #include "platform/ui/canvas.h"
 #include "tools/drive/bench/bench.h"

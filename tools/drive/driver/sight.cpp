@@ -8,6 +8,7 @@
 #include "platform/render/frame.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/find.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"

@@ -2,6 +2,7 @@
 
 #include "content/clips.h"
 #include "platform/scene/easing.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/label.h"
 #include "theme/surfaces.h"
 

@@ -1,5 +1,6 @@
 #include "challenges/kit/syllables/letter_plate.h"
 
+#include "platform/scene/rect_transform.h"
 #include "theme/theme.h"
 
 namespace brinko {

@@ -4,6 +4,7 @@
 #include "challenges/kit/syllables/syllable_bucket.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/scene/easing.h"
+#include "platform/scene/rect_transform.h"
 #include "theme/theme.h"
 
 namespace brinko {

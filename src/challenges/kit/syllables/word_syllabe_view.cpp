@@ -3,6 +3,7 @@
 #include "challenges/kit/syllables/count_syllables_letter.h"
 #include "challenges/widgets/sound/sound_effects.h"
 #include "content/clips.h"
+#include "platform/scene/rect_transform.h"
 #include "theme/theme.h"
 
 namespace brinko {

@@ -1,6 +1,7 @@
 #include "challenges/kit/word_pieces/tile_row.h"
 
 #include "platform/scene/easing.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/tween.h"
 #include "theme/theme.h"
 

@@ -2,6 +2,7 @@
 
 #include "challenges/widgets/answers/challenge_card.h"
 #include "challenges/widgets/sound/sound_effects.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/text/text_style.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"

@@ -2,6 +2,7 @@
 
 #include "challenges/widgets/sound/sound_effects.h"
 #include "content/clip_names.h"
+#include "platform/scene/rect_transform.h"
 #include "theme/theme.h"
 
 namespace brinko {

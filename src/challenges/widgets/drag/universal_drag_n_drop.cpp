@@ -4,6 +4,7 @@
 #include "challenges/widgets/sound/sound_effects.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
 #include "platform/ui/event_trigger.h"
 #include "platform/ui/pointer_handlers.h"

@@ -2,6 +2,7 @@
 
 #include "platform/physics/collider_2d.h"
 #include "platform/render/draw_list.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
 

@@ -2,6 +2,7 @@
 
 #include "challenges/widgets/helpers/lerp_utils.h"
 #include "platform/base/random.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
 
 namespace brinko {

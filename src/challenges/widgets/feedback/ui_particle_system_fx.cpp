@@ -1,6 +1,7 @@
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
 
 #include "challenges/widgets/helpers/lerp_utils.h"
+#include "platform/scene/rect_transform.h"
 #include "theme/theme.h"
 
 namespace brinko {

@@ -2,6 +2,7 @@
 
 #include "platform/input/input.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
 #include "platform/ui/queries.h"
 

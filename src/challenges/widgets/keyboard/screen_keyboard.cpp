@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"

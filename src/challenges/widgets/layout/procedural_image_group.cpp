@@ -1,5 +1,6 @@
 #include "challenges/widgets/layout/procedural_image_group.h"
 
+#include "platform/scene/rect_transform.h"
 #include "theme/surfaces.h"
 
 namespace brinko {

@@ -1,6 +1,7 @@
 #include "challenges/widgets/layout/scaling.h"
 
 #include "platform/physics/collider_2d.h"
+#include "platform/scene/rect_transform.h"
 
 namespace brinko {
 namespace {

@@ -1,5 +1,6 @@
 #include "challenges/widgets/layout/screen_fitting.h"
 
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/screen.h"
 #include "platform/ui/queries.h"
 

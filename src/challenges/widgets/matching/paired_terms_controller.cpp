@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "challenges/widgets/helpers/math_utils.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/queries.h"
 #include "platform/ui/tweens.h"
 #include "theme/theme.h"

@@ -4,6 +4,7 @@
 #include "challenges/widgets/helpers/math_utils.h"
 #include "platform/base/random.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
 
 namespace brinko {

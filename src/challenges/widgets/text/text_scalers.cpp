@@ -1,6 +1,7 @@
 #include "challenges/widgets/text/text_scalers.h"
 
 #include "core/language.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/screen.h"
 #include "platform/text/text_3d.h"
 #include "platform/ui/label.h"

@@ -1,6 +1,7 @@
 #include "challenges/widgets/touch/canvas_joystick.h"
 
 #include "platform/input/input.h"
+#include "platform/scene/rect_transform.h"
 #include "theme/theme.h"
 
 namespace brinko {

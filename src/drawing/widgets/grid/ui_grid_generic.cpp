@@ -13,6 +13,7 @@
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/base/text.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/scroll_view.h"
 #include "shell/brinko_reminder_play_challenge.h"

@@ -6,6 +6,7 @@
 #include "core/country.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
 #include "theme/press_effect.h"
 #include "theme/surfaces.h"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
 #include "platform/ui/mask.h"
 #include "theme/surfaces.h"

@@ -14,6 +14,7 @@
 #include "platform/base/random.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/object_template.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/tracking/image_target.h"
 #include "platform/tracking/tracker.h"
 

@@ -22,6 +22,7 @@
 #include "platform/render/sprite.h"
 #include "platform/scene/easing.h"
 #include "platform/scene/object_template.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/tween.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/canvas.h"

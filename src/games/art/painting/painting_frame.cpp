@@ -17,6 +17,7 @@
 #include "games/art/painting/tool_bar.h"
 #include "platform/base/log.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/layout.h"
 

@@ -18,6 +18,7 @@
 #include "platform/base/random.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/object_template.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
 #include "platform/ui/queries.h"
 #include "theme/surfaces.h"

@@ -13,6 +13,7 @@
 #include "platform/base/random.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/easing.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/button.h"

@@ -15,6 +15,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/easing.h"
 #include "platform/scene/object_template.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"

@@ -5,6 +5,7 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/praise.h"
 #include "platform/base/random.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/linear_layout.h"

@@ -5,6 +5,7 @@
 #include "challenges/kit/companion_tovi.h"
 #include "challenges/kit/game.h"
 #include "platform/base/random.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/grid_layout.h"

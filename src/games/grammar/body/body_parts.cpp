@@ -6,6 +6,7 @@
 #include "challenges/kit/level_bar.h"
 #include "core/texts.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/image.h"
 #include "theme/art.h"
 #include "theme/layouts.h"

@@ -5,6 +5,7 @@
 #include "platform/base/random.h"
 #include "platform/render/texture.h"
 #include "platform/scene/easing.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout.h"
 #include "theme/art.h"

@@ -12,6 +12,7 @@
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/scene/easing.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"

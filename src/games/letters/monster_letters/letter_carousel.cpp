@@ -5,6 +5,7 @@
 
 #include "challenges/widgets/helpers/lerp_utils.h"
 #include "platform/base/log.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/screen.h"
 #include "platform/scene/time.h"
 #include "platform/ui/endless_scroll.h"

@@ -6,6 +6,7 @@
 #include "platform/base/random.h"
 #include "platform/input/input.h"
 #include "platform/scene/object.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/screen.h"
 #include "platform/scene/time.h"
 #include "platform/storage/settings.h"

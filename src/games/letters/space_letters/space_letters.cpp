@@ -23,6 +23,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/scene/object.h"
 #include "platform/scene/object_template.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
 #include "platform/ui/layout.h"
 

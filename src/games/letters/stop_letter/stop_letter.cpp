@@ -12,6 +12,7 @@
 #include "core/texts.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout.h"

@@ -1,6 +1,7 @@
 #include "games/music/stage/audio_visualizer.h"
 
 #include "platform/base/log.h"
+#include "platform/scene/rect_transform.h"
 #include "theme/place.h"
 #include "theme/surfaces.h"
 

@@ -1,6 +1,7 @@
 #include "games/music/theatre/audio_button.h"
 
 #include "platform/base/random.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/tweens.h"

@@ -19,6 +19,7 @@
 #include "platform/base/random.h"
 #include "platform/scene/easing.h"
 #include "platform/scene/object_template.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"

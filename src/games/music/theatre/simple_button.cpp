@@ -4,6 +4,7 @@
 #include "challenges/kit/turn_game.h"
 #include "challenges/widgets/answers/challenge_card.h"
 #include "platform/base/log.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
 #include "platform/text/text_style.h"

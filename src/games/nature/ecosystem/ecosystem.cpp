@@ -12,6 +12,7 @@
 #include "platform/render/ahead.h"
 #include "platform/render/camera.h"
 #include "platform/scene/easing.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/tween.h"
 #include "theme/art.h"
 #include "theme/controls.h"

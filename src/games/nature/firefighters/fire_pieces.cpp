@@ -7,6 +7,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
 
 namespace brinko::NAT_VIS_Firemans_1 {

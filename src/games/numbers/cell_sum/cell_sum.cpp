@@ -15,6 +15,7 @@
 #include "core/texts.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/image.h"
 #include "shell/hand_hint.h"
 #include "theme/art.h"

@@ -5,6 +5,7 @@
 #include "games/numbers/cell_sum/cell_sum.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/queries.h"

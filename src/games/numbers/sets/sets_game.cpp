@@ -11,6 +11,7 @@
 #include "platform/base/random.h"
 #include "platform/scene/easing.h"
 #include "platform/scene/object_template.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/tweens.h"

@@ -15,6 +15,7 @@
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"

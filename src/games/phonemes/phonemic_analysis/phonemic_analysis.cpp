@@ -13,6 +13,7 @@
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/scene/easing.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"

@@ -4,6 +4,7 @@
 
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"

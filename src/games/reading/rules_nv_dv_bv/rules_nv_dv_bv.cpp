@@ -8,6 +8,7 @@
 #include "challenges/widgets/matching/paired_terms_controller.h"
 #include "core/texts.h"
 #include "platform/model/model.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"

@@ -6,6 +6,7 @@
 #include "challenges/kit/syllables/syl_word.h"
 #include "challenges/kit/word_table/word_table.h"
 #include "core/texts.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"

@@ -7,6 +7,7 @@
 #include "challenges/kit/game.h"
 #include "challenges/widgets/helpers/lerp_utils.h"
 #include "core/texts.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"

@@ -12,6 +12,7 @@
 #include "platform/assets/text_asset.h"
 #include "platform/base/random.h"
 #include "platform/input/input.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/label.h"

@@ -14,6 +14,7 @@
 #include "platform/base/random.h"
 #include "platform/input/input.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"

@@ -5,6 +5,7 @@
 #include "platform/base/random.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/scene/easing.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/image.h"

@@ -20,6 +20,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/easing.h"
 #include "platform/scene/object_template.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/screen.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/button.h"

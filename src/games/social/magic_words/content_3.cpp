@@ -12,6 +12,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "theme/surfaces.h"

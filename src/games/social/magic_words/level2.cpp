@@ -16,6 +16,7 @@
 #include "platform/base/random.h"
 #include "platform/render/camera.h"
 #include "platform/scene/object_template.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
 
 namespace brinko::INTER_LIN_1_Magic_Words {

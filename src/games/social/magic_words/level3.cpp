@@ -13,6 +13,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/easing.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
 

@@ -4,6 +4,7 @@
 #include "core/texts.h"
 #include "games/social/values/values.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/label.h"
 #include "theme/palette.h"
 #include "theme/place.h"

@@ -9,6 +9,7 @@
 #include "platform/base/random.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/scene/easing.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"

@@ -4,6 +4,7 @@
 
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/image.h"
 #include "platform/ui/queries.h"
 #include "theme/place.h"

@@ -8,6 +8,7 @@
 #include "core/texts.h"
 #include "games/space_time/sides_vertices/shape_builder.h"
 #include "platform/base/random.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"

@@ -5,6 +5,7 @@
 #include "challenges/kit/game.h"
 #include "platform/base/random.h"
 #include "platform/scene/easing.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"

@@ -19,6 +19,7 @@
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
 #include "platform/scene/object.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"

@@ -10,6 +10,7 @@
 #include "content/clips.h"
 #include "games/syllable_building/word_levels.h"
 #include "platform/base/random.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/linear_layout.h"
 #include "theme/art.h"
 #include "theme/layouts.h"

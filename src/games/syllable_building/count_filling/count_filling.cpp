@@ -19,6 +19,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 #include "platform/input/input.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/linear_layout.h"
 #include "platform/ui/mask.h"
 #include "platform/ui/queries.h"

@@ -16,6 +16,7 @@
 #include "platform/base/random.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/easing.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
 #include "platform/storage/json.h"
 #include "platform/ui/button.h"

@@ -11,6 +11,7 @@
 #include "games/syllable_building/word_stage.h"
 #include "platform/base/random.h"
 #include "platform/scene/easing.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"

@@ -12,6 +12,7 @@
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/scene/easing.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/label.h"
 #include "platform/ui/tweens.h"
 #include "theme/art.h"

@@ -22,6 +22,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/layout.h"
 
 namespace brinko {

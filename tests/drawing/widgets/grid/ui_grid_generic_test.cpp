@@ -4,6 +4,7 @@
 
 #include "core/app_modes.h"
 #include "platform/scene/find.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/canvas.h"
 #include "theme/theme.h"
 #include "tools/drive/driver/driver.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/random.h"
+#include "platform/scene/rect_transform.h"
 #include "tests/platform/ui/ui_fixture.h"
 
 namespace brinko::Challenge_VIS_NAT_1 {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "drawing/tracing/funny_dots.h"
+#include "platform/scene/rect_transform.h"
 #include "tests/platform/ui/ui_fixture.h"
 
 namespace brinko {
