@@ -999,8 +999,6 @@ void ExpectChange() {
 }
 
 KeepingGl::KeepingGl() {
-  // Let go of already, it is made again in the next frame, as for a change expected.
-  held.changeExpected = true;
   ++held.keeping;
 }
 
