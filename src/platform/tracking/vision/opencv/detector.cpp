@@ -11,10 +11,11 @@ namespace {
 using Match = FeatureIndex::Match;
 
 constexpr int kFrameFeatures = 2000;
-/// A frame is searched over about the sizes that targets are learnt at, in fewer and coarser steps:
-/// a target is still matched across a step of that size.
-constexpr int kFrameLevels = 6;
-constexpr float kFrameStep = 1.25f;
+constexpr int kFrameLevels = 7;
+/// The stretched views reach over about the same sizes as the frame in fewer, coarser steps: they
+/// are larger, and a target is still matched across a step of that size.
+constexpr int kStretchedLevels = 6;
+constexpr float kStretchedStep = 1.25f;
 /// A larger frame is searched at this many pixels.
 constexpr double kLargestArea = 800 * 600;
 constexpr double kStretch = 1.6;
@@ -194,9 +195,11 @@ std::vector<Detector::Guess> Detector::Detect(const Frame& frame, int number,
                                               std::span<const Placement> known) const {
   const View view = MakeView(frame, number);
   const cv::Mat mask = MaskOut(known, view);
+  const bool stretched = number > 0 && number < kViews - 1;
   const std::vector<Feature> features =
-      FindFeatures(view.picture, mask, FeatureCount(mask, view, frame.Size()), kFrameLevels,
-                   Ranking::Fast, kFrameStep);
+      FindFeatures(view.picture, mask, FeatureCount(mask, view, frame.Size()),
+                   stretched ? kStretchedLevels : kFrameLevels, Ranking::Fast,
+                   stretched ? kStretchedStep : kLevelStep);
 
   std::vector<std::pair<int, std::vector<Match>>> agreements;
   for (std::vector<Match>& matches : index.Find(features)) {
