@@ -5,6 +5,7 @@
 #include "challenges/framework/framework.h"
 #include "challenges/kit/held_ready.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/render/frame.h"
 #include "platform/scene/rect_transform.h"
 
 namespace brinko::kit {
@@ -14,6 +15,8 @@ static_assert(BaseGame::OPTIONS_BY_TIME == Challenge::OPTIONS_BY_TIME);
 static_assert(BaseGame::OPTIONS_BY_TIME_SCHOOL_BRINKO == Challenge::OPTIONS_BY_TIME_SCHOOL_BRINKO);
 
 Complexity& BaseGame::complexity = Challenge::complexity;
+
+BaseGame::BaseGame() : keepingGl(std::make_shared<Frame::KeepingGl>()) {}
 
 const std::string& BaseGame::Slug() {
   return Challenge::Slug();

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "content/experience.h"
+
+namespace brinko::Frame {
+class KeepingGl;
+}  // namespace brinko::Frame
 
 namespace brinko {
 
@@ -38,6 +43,8 @@ namespace brinko::kit {
 ///     }
 class BaseGame : public Experience {
  public:
+  BaseGame();
+
   static constexpr float timeShowLevelCompleted = 4.75f;
   /// Rounds to a level, for the games that have no number of their own.
   static constexpr int OPTIONS_BY_TIME = 3;
@@ -109,6 +116,11 @@ class BaseGame : public Experience {
 
  private:
   Ref<Object> canvasLevelCompleted;
+  /// While a game is open, GL's screen target is kept however long the processor alone paints:
+  /// a waiting child is soon answered, or called back by the companion, on GL, and that frame
+  /// would otherwise make the target again and give it the whole screen.
+  /// A copy of the game shares it.
+  std::shared_ptr<const Frame::KeepingGl> keepingGl;
 };
 
 }  // namespace brinko::kit

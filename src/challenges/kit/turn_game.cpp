@@ -14,7 +14,6 @@
 #include "core/language.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/render/ahead.h"
-#include "platform/render/frame.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/tweens.h"
@@ -93,10 +92,6 @@ void TurnGame::StartGame(float delay) {
 }
 
 Task TurnGame::Turn(float delay) {
-  // On the way to the next board, or to the level's overlay after what the game says of the level,
-  // something is sure to be drawn on GL: its screen picture is not let go of meanwhile.
-  std::optional<Frame::KeepingGl> keepingGl;
-  keepingGl.emplace();
   co_await Seconds(delay);
   if (!std::exchange(dealtAhead, false)) {
     ClearGame();
@@ -116,7 +111,6 @@ Task TurnGame::Turn(float delay) {
     co_await Until(BoardIsReady);
   }
   ChallengeSession::ShowUICanvas();
-  keepingGl.reset();
   co_await Ask();
 }
 

@@ -9,7 +9,12 @@
 #include "platform/render/ahead.h"
 #include "platform/render/camera.h"
 #include "platform/render/frame.h"
+#include "platform/render/gl/device.h"
+#include "platform/render/gl/passes.h"
 #include "platform/render/texture.h"
+#include "platform/scene/rect_transform.h"
+#include "platform/ui/canvas.h"
+#include "theme/surfaces.h"
 #include "tests/challenges/framework/challenge_fixture.h"
 
 namespace brinko {
@@ -20,6 +25,39 @@ class LevelsTest : public ChallengeTest {
   ChallengeController& controller = ChallengeController::Instance();
   LevelBarChallenge& bar = *controller.leverBar;
 };
+
+// An open game keeps GL's screen target through any number of frames that the processor paints
+// alone, as those of a child who takes a while to answer, so that the frame that answers on GL makes
+// none. Back on the main scene, a screen so painted lets it go.
+TEST_F(LevelsTest, AnOpenGameKeepsGlsScreenAndTheMainSceneLetsItGo) {
+  const auto glHoldsScreen = [] {
+    const gl::Device* device = gl::Device::IfMade();
+    return device && device->HasTarget(gl::Device::Scratch::Screen, gl::ScreenPlace().Area());
+  };
+  // Every frame drawn, as in a window, with a small box moving that the processor paints.
+  drive::FrameMeter drawn{.drawing = [] { return true; }};
+  driver.Meter(&drawn);
+  const auto moving = [&](int frames) {
+    Object& box = *theme::AddPanel(*Canvas::CreateOverlay("Moving").object, "Box",
+                                   {.x = 0, .y = 0, .w = 20, .h = 20})
+                       .object;
+    for (int frame = 0; frame < frames; ++frame) {
+      box.Rect().SetAnchoredPosition({20.0f + frame % 10, 20});
+      driver.Step();
+    }
+    return Frame::LastStats();
+  };
+  Open(kGame);
+  const Frame::Stats atRest = moving(300);
+  EXPECT_EQ(atRest.pixelsOnProcessor, atRest.pixelsDrawn);
+  EXPECT_GT(atRest.pixelsDrawn, 0);
+  EXPECT_TRUE(glHoldsScreen());
+  PlayToResults();
+  Leave("ButtonExit");
+  moving(300);
+  EXPECT_FALSE(glHoldsScreen());
+  driver.Meter(nullptr);
+}
 
 TEST_F(LevelsTest, TheBarCountsWinsAndMovesOnWhenASegmentIsFull) {
   const Levels levels{2, 2};
