@@ -1,5 +1,6 @@
 #include "platform/net/http.h"
 
+#include <chrono>
 #include <vector>
 
 #include "platform/net/transfer.h"
@@ -9,6 +10,7 @@ namespace {
 
 bool isOnline = true;
 bool inLockstep = false;
+std::chrono::steady_clock::duration heldInLockstep{};
 std::vector<const Interceptor::Callback*> interceptors;
 
 HttpResponse Offline() {
@@ -20,8 +22,11 @@ std::optional<HttpResponse> AnswerAtOnce(HttpRequest& request) {
   for (const Interceptor::Callback* intercept : interceptors) {
     if (auto response = (*intercept)(request)) return response;
   }
-  if (inLockstep) return Transfer(request).TakeResponse();
-  return std::nullopt;
+  if (!inLockstep) return std::nullopt;
+  const auto start = std::chrono::steady_clock::now();
+  HttpResponse response = Transfer(request).TakeResponse();
+  heldInLockstep += std::chrono::steady_clock::now() - start;
+  return response;
 }
 
 }  // namespace
@@ -58,6 +63,10 @@ void SetOnline(bool online) {
 
 void SetLockstep(bool lockstep) {
   inLockstep = lockstep;
+}
+
+double LockstepMilliseconds() {
+  return std::chrono::duration<double, std::milli>(heldInLockstep).count();
 }
 
 Interceptor::Interceptor(Callback intercept) : callback(std::move(intercept)) {

@@ -22,6 +22,9 @@ inline constexpr int kLockstepFrames = 2;
 /// For a simulated clock: each request is carried out as it is sent, holding up that frame, and
 /// ends exactly `kLockstepFrames` later. The same run then always takes the same frames.
 void SetLockstep(bool lockstep);
+/// How long, on the wall clock, requests carried out in lockstep have held up the frames that sent
+/// them, in all: time that a window's frames never wait, as its requests run on their own thread.
+double LockstepMilliseconds();
 
 /// Sees each request before it leaves, for as long as it lives; the newest is asked first. It may
 /// change the request, or answer in the server's place.

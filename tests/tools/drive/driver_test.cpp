@@ -1,11 +1,17 @@
 #include <gmock/gmock.h>
+#include <httplib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <sstream>
+#include <thread>
 
+#include "platform/net/http.h"
 #include "platform/physics/collider.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/find.h"
+#include "platform/scene/task.h"
 #include "theme/theme.h"
 #include "tools/drive/driver/sight.h"
 #include "tools/drive/script.h"
@@ -40,6 +46,43 @@ TEST(Driver, RefusesWhatAChildCouldNotTouch) {
     EXPECT_THAT([&] { driver.Tap(go.object); }, ThrowsMessage<DriveError>(HasSubstr(each.reason)));
     EXPECT_EQ(clicks, 1);
   }
+}
+
+// Under the driver a request is carried out in the frame that sends it, which a window's app leaves
+// to its own thread: the meter times that frame without the wait.
+TEST(Driver, TimesAFrameWithoutTheWaitForARequestItSends) {
+  static constexpr int kServerTakes = 250;
+  httplib::Server server;
+  server.Get("/slow", [](const auto&, httplib::Response& response) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(kServerTakes));
+    response.body = "done";
+  });
+  const int port = server.set_keep_alive_max_count(1).bind_to_any_port("127.0.0.1");
+  std::jthread listening([&server] { server.listen_after_bind(); });
+  while (!server.is_running())
+    std::this_thread::yield();
+
+  Driver driver;
+  std::string answer;
+  const theme::TextButton go =
+      theme::AddButton(*Canvas::CreateOverlay("Canvas").object, "Go", "Ir", {.w = 60, .h = 24});
+  go.button.onClick.Connect([&] {
+    RunDetached([](std::string url, std::string& into) -> Task {
+      into = (co_await Http::Send({.url = url})).body;
+    }(fmt::format("http://127.0.0.1:{}/slow", port), answer));
+  });
+  FrameMeter meter{.drawing = [] { return true; }};
+  driver.Meter(&meter);
+  driver.Step(3);
+  const size_t before = meter.whole.size();
+  const double heldBefore = Http::LockstepMilliseconds();
+  driver.Tap("Ir");
+  driver.Step(Http::kLockstepFrames + 1);
+  driver.Meter(nullptr);
+  server.stop();
+  EXPECT_EQ(answer, "done");
+  EXPECT_GE(Http::LockstepMilliseconds() - heldBefore, kServerTakes);
+  EXPECT_LT(*std::max_element(meter.whole.begin() + before, meter.whole.end()), kServerTakes);
 }
 
 TEST(Driver, FindsTheUncoveredSideOfA3DObject) {

@@ -97,6 +97,9 @@ void Driver::Step(int frames) {
     }
     Clock::duration drawn{};
     double drawnProcessor = 0;
+    // A request that the frame sends is carried out there and then, which a window's app leaves to
+    // its own thread: the frame is timed without that wait.
+    const double startHeld = Http::LockstepMilliseconds();
     const double startProcess = ProcessMilliseconds();
     const double startProcessor = ThreadMilliseconds();
     const Clock::time_point start = Clock::now();
@@ -111,7 +114,8 @@ void Driver::Step(int frames) {
       drawnProcessor = ThreadMilliseconds() - begunProcessor;
       drawn = Clock::now() - begun;
     });
-    const double whole = milliseconds(Clock::now() - start);
+    const double whole =
+        milliseconds(Clock::now() - start) - (Http::LockstepMilliseconds() - startHeld);
     const double ownProcessor = ThreadMilliseconds() - startProcessor;
     const double processProcessor = ProcessMilliseconds() - startProcess;
     meter->whole.push_back(whole);

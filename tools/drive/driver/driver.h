@@ -29,7 +29,8 @@ struct FrameMeter {
   std::function<bool()> drawing;
   /// How a frame is drawn, if not by `Frame::Draw`: as a window copies it, say.
   std::function<void()> draw;
-  /// Milliseconds of each metered frame without its drawing, and with it.
+  /// Milliseconds of each metered frame without its drawing, and with it, less the time that the
+  /// requests it sent held it up (`Http::LockstepMilliseconds`).
   std::vector<double> logic, whole;
   /// The game thread's own processor time in each frame without its drawing, which the machine's
   /// load hardly changes; a wait, as for a disk, is not in it.
