@@ -1,7 +1,5 @@
 #include "challenges/kit/turn_game.h"
 
-#include <optional>
-
 #include "challenges/framework/challenge_session.h"
 #include "challenges/framework/congratulations.h"
 #include "challenges/framework/framework.h"
