@@ -14,8 +14,8 @@
 #include "platform/render/texture.h"
 #include "platform/scene/rect_transform.h"
 #include "platform/ui/canvas.h"
-#include "theme/surfaces.h"
 #include "tests/challenges/framework/challenge_fixture.h"
+#include "theme/surfaces.h"
 
 namespace brinko {
 namespace {
@@ -27,8 +27,8 @@ class LevelsTest : public ChallengeTest {
 };
 
 // An open game keeps GL's screen target through any number of frames that the processor paints
-// alone, as those of a child who takes a while to answer, so that the frame that answers on GL makes
-// none. Back on the main scene, a screen so painted lets it go.
+// alone, as those of a child who takes a while to answer, so that the frame that answers on GL
+// makes none. Back on the main scene, a screen so painted lets it go.
 TEST_F(LevelsTest, AnOpenGameKeepsGlsScreenAndTheMainSceneLetsItGo) {
   const auto glHoldsScreen = [] {
     const gl::Device* device = gl::Device::IfMade();

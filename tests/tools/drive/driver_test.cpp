@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
-#include <algorithm>
 #include <chrono>
+#include <numeric>
 #include <sstream>
 #include <thread>
 
@@ -76,13 +76,18 @@ TEST(Driver, TimesAFrameWithoutTheWaitForARequestItSends) {
   driver.Step(3);
   const size_t before = meter.whole.size();
   const double heldBefore = Http::LockstepMilliseconds();
+  const auto start = std::chrono::steady_clock::now();
   driver.Tap("Ir");
   driver.Step(Http::kLockstepFrames + 1);
+  const double elapsed =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   driver.Meter(nullptr);
   server.stop();
   EXPECT_EQ(answer, "done");
-  EXPECT_GE(Http::LockstepMilliseconds() - heldBefore, kServerTakes);
-  EXPECT_LT(*std::max_element(meter.whole.begin() + before, meter.whole.end()), kServerTakes);
+  const double held = Http::LockstepMilliseconds() - heldBefore;
+  EXPECT_GE(held, kServerTakes);
+  // However slow the machine draws.
+  EXPECT_LE(std::accumulate(meter.whole.begin() + before, meter.whole.end(), 0.0), elapsed - held);
 }
 
 TEST(Driver, FindsTheUncoveredSideOfA3DObject) {
