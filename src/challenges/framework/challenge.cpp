@@ -47,11 +47,16 @@ void Challenge::BeginPlay(const Levels& levels, bool repeatOptions) {
 }
 
 void Challenge::ShowLevelOverlay(int level, Ref<Canvas> canvas, Ref<Object>& overlay,
-                                 const Ref<Object>& camera3D, const Ref<Object>& otherLight) {
-  if (canvas) canvas->SetEnabled(false);
-  SetCameraLights(camera3D, otherLight, false);
+                                 const Ref<Object>& camera3D, const Ref<Object>& otherLight,
+                                 bool hideInterface) {
   if (overlay) overlay->Destroy();
-  overlay = ChallengeLevelCompleted::Create(level).object;
+  ChallengeLevelCompleted& completed = ChallengeLevelCompleted::Create(level);
+  completed.whenShown = [canvas, camera3D, otherLight, hideInterface] {
+    if (hideInterface) ChallengeSession::HideUICanvas();
+    if (canvas) canvas->SetEnabled(false);
+    SetCameraLights(camera3D, otherLight, false);
+  };
+  overlay = completed.object;
 }
 
 void Challenge::HideLevelOverlay(Ref<Canvas> canvas, int level, Ref<Object>& overlay,

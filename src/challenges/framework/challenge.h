@@ -39,10 +39,12 @@ class Challenge final {
 
   /// Covers the game with the level overlay, in place of `overlay`. `level` counts the completed
   /// levels; `canvas`, which may be absent, is disabled meanwhile, and so are the lights of
-  /// `camera3D` (its child "Lights") and `otherLight`, which may be absent too. Set
-  /// `finishChallenge` first when it is the last level.
+  /// `camera3D` (its child "Lights") and `otherLight`, which may be absent too, and the interface
+  /// if `hideInterface`. The overlay is built now and shows in the next frame, which is when those
+  /// go. Set `finishChallenge` first when it is the last level.
   static void ShowLevelOverlay(int level, Ref<Canvas> canvas, Ref<Object>& overlay,
-                               const Ref<Object>& camera3D, const Ref<Object>& otherLight);
+                               const Ref<Object>& camera3D, const Ref<Object>& otherLight,
+                               bool hideInterface = false);
   /// Removes the overlay, unless that was the last level: then it turns into the results screen.
   static void HideLevelOverlay(Ref<Canvas> canvas, int level, Ref<Object>& overlay,
                                const Ref<Object>& camera3D, const Ref<Object>& otherLight);

@@ -1,5 +1,7 @@
 #include "challenges/framework/challenge_level_completed.h"
 
+#include <utility>
+
 #include "challenges/framework/attempt_store.h"
 #include "challenges/framework/celebration.h"
 #include "challenges/framework/challenge.h"
@@ -20,7 +22,9 @@
 #include "platform/model/model.h"
 #include "platform/render/camera.h"
 #include "platform/scene/easing.h"
+#include "platform/scene/time.h"
 #include "platform/scene/tween.h"
+#include "platform/ui/canvas_group.h"
 #include "shell/brinko_analytics.h"
 #include "shell/brinko_reminder_play_challenge.h"
 #include "shell/scene_flow.h"
@@ -95,6 +99,7 @@ void ChallengeLevelCompleted::LetGoOfAhead() {
 
 ChallengeLevelCompleted& ChallengeLevelCompleted::Create(int level) {
   Canvas& canvas = Canvas::CreateOverlay("CanvasChallengeLevelCompleted", SortOrder::kLevelOverlay);
+  canvas.object->Add<CanvasGroup>().SetShown(false);
   AddBackdrop(*canvas.object, Backdrop::Party);
   auto& view = canvas.object->Add<ChallengeLevelCompleted>();
   view.level = level;
@@ -112,13 +117,6 @@ bool ChallengeLevelCompleted::IsLastLevel() const {
 }
 
 void ChallengeLevelCompleted::Start() {
-  // Its backdrop covers the whole screen: the game's views on it draw nothing meanwhile. They see
-  // on, so that a board dealt under it is made ready through them as before.
-  for (const Ref<Camera>& camera : Camera::All()) {
-    if (camera->target || camera->covered) continue;
-    camera->covered = true;
-    covered.push_back(camera);
-  }
   BrinkoReminderPlayChallenge::Shared().reminderPlayChallengeStop = true;
   Run(MoveOn());
   BuildLevelView();
@@ -129,7 +127,24 @@ void ChallengeLevelCompleted::Start() {
     CoinsController::Instance().AddCoinsByChallenge(level, Challenge::complexity);
     AddCoinCounter();
   }
+  Run(Show());
+}
 
+Task ChallengeLevelCompleted::Show() {
+  // Built in the frame before, whose drawing it spares the frame that shows it; one built before
+  // the tasks of its frame go on would otherwise go on in that very frame.
+  const int64_t built = Time::Frame();
+  while (Time::Frame() == built)
+    co_await NextFrame();
+  if (const Ref<CanvasGroup> group = object->Get<CanvasGroup>()) group->SetShown(true);
+  if (whenShown) std::exchange(whenShown, nullptr)();
+  // Its backdrop covers the whole screen: the game's views on it draw nothing meanwhile. They see
+  // on, so that a board dealt under it is made ready through them as before.
+  for (const Ref<Camera>& camera : Camera::All()) {
+    if (camera->target || camera->covered) continue;
+    camera->covered = true;
+    covered.push_back(camera);
+  }
   AudioSource& jingle = object->Add<AudioSource>();
   Experience::SetAudioMixer(jingle, "Challenges", "Character");
   jingle.PlayOneShot(Clips::GetAudioClip(

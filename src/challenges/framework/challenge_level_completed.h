@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/scene/object.h"
@@ -16,7 +17,8 @@ class ChallengeLevelCompleted final : public Component {
   /// Where a challenge of several scenes shows it.
   static constexpr const char* kScene = "Challenge_Level_Completed";
 
-  /// A canvas that covers the scene. `level` counts the completed levels.
+  /// A canvas that covers the scene. `level` counts the completed levels. It is built in this
+  /// frame, unseen, and shows in the next: the frame that first draws it builds nothing.
   static ChallengeLevelCompleted& Create(int level);
 
   /// Its look, hidden and idle, with the companion and the results' pictures: what an activity's
@@ -26,6 +28,9 @@ class ChallengeLevelCompleted final : public Component {
   static void LetGoOfAhead();
 
   bool fromScene = false;
+  /// What goes from the screen as it shows, such as the game's canvas, which would otherwise be
+  /// missing for a frame before it.
+  std::function<void()> whenShown;
 
   void Start() override;
   /// The views that it covered draw again.
@@ -35,6 +40,7 @@ class ChallengeLevelCompleted final : public Component {
   bool IsLastLevel() const;
   void BuildLevelView();
   void AddCoinCounter();
+  Task Show();
   Task Congratulate(Ref<Companion_In_Canvas> companion);
   Task MoveOn();
 

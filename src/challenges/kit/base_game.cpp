@@ -66,8 +66,8 @@ void BaseGame::GetSizesCanvas(const Object& canvas) {
 }
 
 Task BaseGame::LevelCompletedAnimation(Ref<Canvas> canvas, int level) {
-  ChallengeSession::HideUICanvas();
-  SetCameraElements3DInLevelCompleted(level, canvas);
+  Challenge::ShowLevelOverlay(level, canvas, canvasLevelCompleted, camera3D,
+                              lightObjectOutsideCamera, true);
   co_await Seconds(timeShowLevelCompleted);
   FinishLevelCompleted(canvas, level);
 }

@@ -1,4 +1,5 @@
 #include "challenges/framework/challenge_controller.h"
+#include "challenges/framework/challenge_interface.h"
 #include "challenges/framework/challenge_level_completed.h"
 #include "challenges/framework/level_bar_challenge_by_scenes.h"
 #include "challenges/framework/level_bar_rainbow.h"
@@ -12,13 +13,23 @@
 #include "platform/render/gl/device.h"
 #include "platform/render/gl/passes.h"
 #include "platform/render/texture.h"
+#include "platform/scene/find.h"
 #include "platform/scene/rect_transform.h"
+#include "platform/scene/time.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
 #include "tests/challenges/framework/challenge_fixture.h"
 #include "theme/surfaces.h"
 
 namespace brinko {
 namespace {
+
+size_t ObjectsIn(const Object& object) {
+  size_t objects = 1;
+  for (const Object* child : object.Children())
+    objects += ObjectsIn(*child);
+  return objects;
+}
 
 class LevelsTest : public ChallengeTest {
  protected:
@@ -116,6 +127,48 @@ TEST_F(LevelsTest, TheGamesViewUnderTheLevelOverlayDrawsNothingUntilItGoes) {
   driver.Step(2);
   EXPECT_FALSE(eye.covered);
   EXPECT_EQ(eye.cullingMask, 0b1011u);
+}
+
+// The overlay is built in the frame before the one that shows it, which so makes none of it; the
+// game's canvas and its bars go in the frame that shows it, not a frame early, which would show
+// the game bare for a frame.
+TEST_F(LevelsTest, TheLevelOverlayIsBuiltAFrameBeforeItShowsAndTheGameGoesAsItShows) {
+  Open(kGame);
+  const Ref<Canvas> game = FindObject("Canvas")->Get<Canvas>();
+  const Ref<CanvasGroup> bars = FindComponent<ChallengeInterface>(Search::All)->barsGroup;
+  // Each frame as it is drawn, from the one that first holds the overlay.
+  struct Seen {
+    bool built = false;
+    float shown = 0;
+    size_t objects = 0;
+    bool gameOn = false;
+    float bars = 0;
+  };
+  std::vector<Seen> seen;
+  drive::FrameMeter meter{.drawing = [&] {
+    const Ref<ChallengeLevelCompleted> overlay = FindComponent<ChallengeLevelCompleted>();
+    if (overlay || !seen.empty()) {
+      seen.push_back({.built = overlay && overlay->object->Find("LevelView"),
+                      .shown = overlay ? CanvasGroup::EffectOn(*overlay->object).alpha : 0,
+                      .objects = overlay ? ObjectsIn(*overlay->object) : 0,
+                      .gameOn = game->IsEnabled(),
+                      .bars = bars->alpha});
+    }
+    return true;
+  }};
+  driver.Meter(&meter);
+  driver.Tap("Right");
+  driver.Step(3);
+  driver.Meter(nullptr);
+  ASSERT_GE(seen.size(), 2u);
+  EXPECT_TRUE(seen[0].built);
+  EXPECT_EQ(seen[0].shown, 0);
+  EXPECT_TRUE(seen[0].gameOn);
+  EXPECT_EQ(seen[0].bars, 1);
+  EXPECT_EQ(seen[1].shown, 1);
+  EXPECT_EQ(seen[1].objects, seen[0].objects);
+  EXPECT_FALSE(seen[1].gameOn);
+  EXPECT_EQ(seen[1].bars, 0);
 }
 
 // The frame in which the results come draws them alone over the backdrop: the level's view, with
