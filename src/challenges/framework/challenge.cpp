@@ -50,13 +50,12 @@ void Challenge::ShowLevelOverlay(int level, Ref<Canvas> canvas, Ref<Object>& ove
                                  const Ref<Object>& camera3D, const Ref<Object>& otherLight,
                                  bool hideInterface) {
   if (overlay) overlay->Destroy();
-  ChallengeLevelCompleted& completed = ChallengeLevelCompleted::Create(level);
-  completed.whenShown = [canvas, camera3D, otherLight, hideInterface] {
-    if (hideInterface) ChallengeSession::HideUICanvas();
-    if (canvas) canvas->SetEnabled(false);
-    SetCameraLights(camera3D, otherLight, false);
-  };
-  overlay = completed.object;
+  overlay =
+      ChallengeLevelCompleted::CreateOverGame(level, [canvas, camera3D, otherLight, hideInterface] {
+        if (hideInterface) ChallengeSession::HideUICanvas();
+        if (canvas) canvas->SetEnabled(false);
+        SetCameraLights(camera3D, otherLight, false);
+      }).object;
 }
 
 void Challenge::HideLevelOverlay(Ref<Canvas> canvas, int level, Ref<Object>& overlay,

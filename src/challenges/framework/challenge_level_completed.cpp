@@ -99,10 +99,18 @@ void ChallengeLevelCompleted::LetGoOfAhead() {
 
 ChallengeLevelCompleted& ChallengeLevelCompleted::Create(int level) {
   Canvas& canvas = Canvas::CreateOverlay("CanvasChallengeLevelCompleted", SortOrder::kLevelOverlay);
-  canvas.object->Add<CanvasGroup>().SetShown(false);
   AddBackdrop(*canvas.object, Backdrop::Party);
   auto& view = canvas.object->Add<ChallengeLevelCompleted>();
   view.level = level;
+  return view;
+}
+
+ChallengeLevelCompleted& ChallengeLevelCompleted::CreateOverGame(int level,
+                                                                 std::function<void()> whenShown) {
+  ChallengeLevelCompleted& view = Create(level);
+  view.object->Add<CanvasGroup>().SetShown(false);
+  view.unseenUntilTheNextFrame = true;
+  view.whenShown = std::move(whenShown);
   return view;
 }
 
@@ -127,15 +135,23 @@ void ChallengeLevelCompleted::Start() {
     CoinsController::Instance().AddCoinsByChallenge(level, Challenge::complexity);
     AddCoinCounter();
   }
-  Run(Show());
+  if (unseenUntilTheNextFrame) {
+    Run(ShowInTheNextFrame());
+  } else {
+    Show();
+  }
 }
 
-Task ChallengeLevelCompleted::Show() {
+Task ChallengeLevelCompleted::ShowInTheNextFrame() {
   // Built in the frame before, whose drawing it spares the frame that shows it; one built before
   // the tasks of its frame go on would otherwise go on in that very frame.
   const int64_t built = Time::Frame();
   while (Time::Frame() == built)
     co_await NextFrame();
+  Show();
+}
+
+void ChallengeLevelCompleted::Show() {
   if (const Ref<CanvasGroup> group = object->Get<CanvasGroup>()) group->SetShown(true);
   if (whenShown) std::exchange(whenShown, nullptr)();
   // Its backdrop covers the whole screen: the game's views on it draw nothing meanwhile. They see

@@ -17,9 +17,12 @@ class ChallengeLevelCompleted final : public Component {
   /// Where a challenge of several scenes shows it.
   static constexpr const char* kScene = "Challenge_Level_Completed";
 
-  /// A canvas that covers the scene. `level` counts the completed levels. It is built in this
-  /// frame, unseen, and shows in the next: the frame that first draws it builds nothing.
+  /// A canvas that covers the scene, shown at once. `level` counts the completed levels.
   static ChallengeLevelCompleted& Create(int level);
+  /// The same over a game: built in this frame, unseen, it shows in the next, so that the frame
+  /// that first draws it builds nothing. `whenShown` then takes from the screen what the game
+  /// hides under it, such as its canvas, which would otherwise be missing for a frame before it.
+  static ChallengeLevelCompleted& CreateOverGame(int level, std::function<void()> whenShown);
 
   /// Its look, hidden and idle, with the companion and the results' pictures: what an activity's
   /// scene builds behind the loader so that it is drawn aside with the first board, and then lets
@@ -28,9 +31,6 @@ class ChallengeLevelCompleted final : public Component {
   static void LetGoOfAhead();
 
   bool fromScene = false;
-  /// What goes from the screen as it shows, such as the game's canvas, which would otherwise be
-  /// missing for a frame before it.
-  std::function<void()> whenShown;
 
   void Start() override;
   /// The views that it covered draw again.
@@ -40,11 +40,14 @@ class ChallengeLevelCompleted final : public Component {
   bool IsLastLevel() const;
   void BuildLevelView();
   void AddCoinCounter();
-  Task Show();
+  void Show();
+  Task ShowInTheNextFrame();
   Task Congratulate(Ref<Companion_In_Canvas> companion);
   Task MoveOn();
 
   int level = 1;
+  bool unseenUntilTheNextFrame = false;
+  std::function<void()> whenShown;
   Ref<Object> levelView;
   /// The cameras that draw the game onto the screen under it.
   std::vector<Ref<Camera>> covered;

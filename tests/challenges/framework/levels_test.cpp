@@ -236,7 +236,8 @@ TEST_F(LevelsTest, TheLevelOverlaysCompanionFindsItsPicturesMadeEachTimeItComes)
 
 // Between the scenes of a chain the overlay is a scene of its own, made ready behind the loader
 // with a copy drawn aside: the overlay that shows paints its companion into that copy's picture,
-// and no frame of the scene gives and clears memory for one.
+// and no frame of the scene gives and clears memory for one. It shows from the scene's first
+// frame, which has nothing else to show.
 TEST_F(LevelsTest, TheLevelOverlaySceneOfAChainPaintsItsCompanionIntoThePictureDrawnAside) {
   Scenes::Register("Hall", [](Scene&) {});
   Activities::Register({.slug = "INTRA_Porch",
@@ -255,7 +256,12 @@ TEST_F(LevelsTest, TheLevelOverlaySceneOfAChainPaintsItsCompanionIntoThePictureD
   bar.IncreaseLevelBar();
   // Each scene is built as the loader builds an activity's.
   Ahead::ForBoards();
-  drive::FrameMeter meter{.drawing = [] { return true; }};
+  std::vector<float> overlaySeen;
+  drive::FrameMeter meter{.drawing = [&] {
+    if (const Ref<ChallengeLevelCompleted> overlay = FindComponent<ChallengeLevelCompleted>())
+      overlaySeen.push_back(CanvasGroup::EffectOn(*overlay->object).alpha);
+    return true;
+  }};
   std::vector<std::string> scenes;
   driver.Meter(&meter);
   FindComponent<LevelManager>()->LoadNextLevel();
@@ -278,6 +284,8 @@ TEST_F(LevelsTest, TheLevelOverlaySceneOfAChainPaintsItsCompanionIntoThePictureD
   }
   EXPECT_GT(shown, 0);
   EXPECT_EQ(made, 0);
+  ASSERT_FALSE(overlaySeen.empty());
+  EXPECT_EQ(overlaySeen.front(), 1);
 }
 
 TEST_F(LevelsTest, TheRainbowTellsOfEveryChangeAfterItsFirstPlacement) {
