@@ -48,10 +48,6 @@ void BaseGame::DealAhead(Object& parent, const std::vector<Asset<Texture>>& pict
   SendTheDealtBoard();
 }
 
-void BaseGame::SendAheadOfTheAnswer() {
-  SendTheDealtBoard();
-}
-
 void BaseGame::BeginPlay() {
   Challenge::BeginPlay();
 }

@@ -85,9 +85,6 @@ class BaseGame : public Experience {
   /// does not hold yet in the frames to come, before the round shows them. Called as the board is
   /// built, it holds the first round's, which go with the board.
   static void DealAhead(Object& parent, const std::vector<Asset<Texture>>& pictures);
-  /// For what a round holds hidden once its board shows, as the model that a right answer brings
-  /// on: sends what the GPU does not hold yet in the frames to come, while the board plays.
-  static void SendAheadOfTheAnswer();
 
   /// The three steps below, with `timeShowLevelCompleted` before the last. The game shows the
   /// interface again when its next level starts.

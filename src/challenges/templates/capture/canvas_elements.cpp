@@ -1,7 +1,7 @@
 #include "challenges/templates/capture/canvas_elements.h"
 
+#include "challenges/kit/held_ready.h"
 #include "challenges/widgets/sound/sound_effects.h"
-#include "platform/render/ahead.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/time.h"
@@ -44,9 +44,8 @@ void CanvasElements::SetTargetState(TargetState state) {
 void CanvasElements::MakeReady() {
   right = theme::Picture("Images/Capture/right");
   wrong = theme::Picture("Images/Capture/wrong");
-  for (const Asset<Sprite>& verdict : {right, wrong}) {
-    if (verdict) Ahead::Send(verdict->texture);
-  }
+  // Held as the first board is, so that the first mark shown pays for neither picture.
+  kit::HoldPictures(*object, std::vector<Asset<Sprite>>{right, wrong});
 }
 
 void CanvasElements::ShowMark(Object& bubble, bool correct) {

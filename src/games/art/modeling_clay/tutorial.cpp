@@ -1,11 +1,11 @@
 #include "challenges/kit/banner.h"
+#include "challenges/kit/held_ready.h"
 #include "challenges/kit/level_bar.h"
 #include "content/content_lookup.h"
 #include "core/texts.h"
 #include "games/art/modeling_clay/modeling_clay.h"
 #include "platform/assets/text_asset.h"
 #include "platform/base/log.h"
-#include "platform/render/ahead.h"
 #include "platform/render/texture.h"
 #include "platform/scene/easing.h"
 #include "platform/scene/object_template.h"
@@ -144,8 +144,8 @@ Task UIMorviTutorialModeling::FirstToSecondTransition() {
   while (!video.ready)
     co_await NextFrame();
   co_await Seconds(0.5f);
-  while (Ahead::Sending())
-    co_await NextFrame();
+  // Shown once the frames held as they were read are on the GPU, as a board dealt hidden is.
+  co_await game.DealHidden([] {});
   showSliderProgress = false;
   ShowTutorialScreen();
   game.sounds.front()->volume = 0.1f;
@@ -250,11 +250,11 @@ Task VideoTutorialController::VideoPreload(const AssetBundleBank& bank) {
     parentScript->loadAsyncProgress =
         static_cast<float>(step) * 50 / static_cast<float>(totalSteps) + 50;
   }
-  // Sent one a frame as the full bar stays a moment, so that no step pays for its first showing.
-  for (const std::vector<Asset<Texture>>& frames : videoSteps) {
-    for (const Asset<Texture>& frame : frames)
-      Ahead::Send(frame);
-  }
+  // Held, and so sent as the full bar stays a moment, so that no step pays for its first showing.
+  std::vector<Asset<Texture>> held;
+  for (const std::vector<Asset<Texture>>& frames : videoSteps)
+    held.insert(held.end(), frames.begin(), frames.end());
+  kit::HoldPictures(*object, held);
   // Only frames taken out whole are kept for the next opening of the same model.
   lastExp = id;
   ready = true;

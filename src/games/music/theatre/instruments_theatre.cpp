@@ -320,6 +320,8 @@ void Game::Deal() {
   CleanEnvironment();
   PickInstrument();
   CreateButtonOptions();
+  // Sent with the board, so that the performer a right answer brings on pays for nothing.
+  HoldThePerformerAhead();
 }
 
 void Game::HoldThePerformerAhead() {
@@ -374,9 +376,6 @@ void Game::CreateButtonOptions() {
 
 Task Game::Ask() {
   ShowBoard();
-  // Sent while the question and the names are said, which take longer.
-  HoldThePerformerAhead();
-  SendAheadOfTheAnswer();
   if (!std::exchange(introduced, true)) {
     const float intro = Instruct(INTRO_CLIP);
     co_await Seconds(intro + 1);
