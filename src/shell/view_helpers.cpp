@@ -5,6 +5,7 @@
 #include "core/brinko_info.h"
 #include "platform/base/log.h"
 #include "platform/render/camera.h"
+#include "platform/render/texture.h"
 #include "platform/scene/rect_transform.h"
 #include "platform/scene/screen.h"
 #include "theme/theme.h"

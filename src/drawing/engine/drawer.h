@@ -10,13 +10,12 @@
 #include "drawing/engine/canvas.h"
 #include "drawing/engine/strokes.h"
 #include "platform/scene/ready_ahead.h"
-#include "platform/scene/rect_transform.h"
-#include "platform/ui/image.h"
 
 namespace brinko {
 
 class Canvas;
 class DDrawer;
+class Image;
 
 /// A step of a drawer's play; `parent` is the drawer that runs it, set before it starts.
 class DState : public kit::StackedState {

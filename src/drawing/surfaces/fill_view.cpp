@@ -1,6 +1,7 @@
 #include "drawing/surfaces/fill_view.h"
 
 #include "platform/input/input.h"
+#include "platform/ui/image.h"
 
 namespace brinko::Challenge_VIS_NAT_1 {
 

@@ -13,6 +13,7 @@
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "platform/assets/resources.h"
 #include "platform/base/log.h"
+#include "platform/render/camera.h"
 #include "platform/scene/rect_transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"

@@ -3,6 +3,7 @@
 #include "challenges/kit/game.h"
 #include "core/brinko_info.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
 #include "platform/scene/rect_transform.h"
 #include "platform/ui/button.h"
 #include "theme/art.h"

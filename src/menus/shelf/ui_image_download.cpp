@@ -6,6 +6,7 @@
 #include "core/local_files.h"
 #include "platform/base/log.h"
 #include "platform/net/http.h"
+#include "platform/render/texture.h"
 #include "platform/scene/world.h"
 #include "platform/storage/files.h"
 #include "theme/theme.h"

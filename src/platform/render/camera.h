@@ -3,13 +3,16 @@
 #include <optional>
 #include <vector>
 
-#include "platform/render/texture.h"
+#include "platform/base/asset.h"
+#include "platform/base/color.h"
+#include "platform/base/math.h"
 #include "platform/scene/component.h"
 #include "platform/scene/signal.h"
 
 namespace brinko {
 
 class Mesh;
+class Texture;
 
 struct CameraSettings {
   enum class Clear {

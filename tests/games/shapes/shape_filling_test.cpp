@@ -4,6 +4,7 @@
 
 #include "challenges/framework/challenge_controller.h"
 #include "platform/scene/find.h"
+#include "platform/ui/image.h"
 #include "tests/games/shapes/trace.h"
 #include "tools/drive/play/roads.h"
 

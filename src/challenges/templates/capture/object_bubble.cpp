@@ -4,6 +4,7 @@
 #include "challenges/widgets/helpers/lerp_utils.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/render/texture.h"
 #include "platform/scene/time.h"
 #include "platform/text/text_3d.h"
 #include "theme/theme.h"

@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "challenges/kit/pick_then_play.h"
-#include "content/vfs.h"
-#include "platform/audio/audio_source.h"
-#include "platform/render/camera.h"
-#include "platform/render/sprite.h"
 #include "platform/ui/image.h"
-#include "platform/ui/label.h"
 
 namespace brinko {
 
 class Animator;
+class AudioSource;
+class Camera;
+class Label;
+class Sprite;
+class VFS;
 
 /// What the options of a grid are. Only the print letters and the numbers change what the grid
 /// itself does; the others are for its owner.
