@@ -50,6 +50,9 @@ struct CameraSettings {
   /// draw later, so that it is kept ahead of the frame that shows it; the frames then put back its
   /// own picture. One that was kept after the picture filmed before is not painted again.
   bool filmsAhead = false;
+  /// Of a camera with a target: its picture leaves out, and is not painted again for, the meshes
+  /// wholly out of its sight, as those on the stages of other views.
+  bool seesOnlyInSight = false;
   /// Of a camera whose pictures are kept: a mesh that it shows otherwise than in those, as the
   /// mouth of a figure that speaks over its idle, which they show at `keptWeight` of its blend
   /// shape (0 to 100), and meshes that it places otherwise, as the eyes of one that blinks. Where a

@@ -58,6 +58,11 @@ class RenderQueue final {
   DrawList& AddList(const DrawOrder& order);
   /// The mesh and the material must last until the frame is drawn. An overlay draws no meshes.
   void AddMesh(const MeshItem& item) { meshes.push_back(item); }
+  /// Leaves out the meshes for which `leftOut` holds.
+  template <typename Predicate>
+  void LeaveOutMeshes(Predicate leftOut) {
+    std::erase_if(meshes, leftOut);
+  }
 
   const std::deque<ListItem>& Lists() const { return lists; }
   const std::vector<MeshItem>& Meshes() const { return meshes; }

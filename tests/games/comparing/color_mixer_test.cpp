@@ -6,6 +6,7 @@
 #include "core/country.h"
 #include "core/texts.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/render/camera.h"
 #include "platform/render/frame.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
@@ -231,6 +232,67 @@ TEST(ColorMixer, TheThingsOfTheHuntPassBelowItsClockAndScoreOnBothScreens) {
           }
         }
       }
+    }
+  }
+}
+
+// Software GL pays for every pixel of a view that is painted again: each thing of the hunt has a
+// picture of its own, which moves with it. A solid is painted as it comes; an animal's idle goes
+// on, its poses painted at a quarter of the frames.
+TEST(ColorMixer, TheHuntsThingsAreNotPaintedAgainAsTheyMoveButAnAnimalsIdleGoesOn) {
+  for (const char* slug : {"VIS_MAT_Color_Mixer_1", "VIS_MAT_Color_Mixer_2"}) {
+    SCOPED_TRACE(slug);
+    drive::AppDriver driver;
+    drive::Play play(driver, slug, false);
+    drive::EnterActivity(driver, slug);
+    const Game& game = play.Find<Game>();
+    drive::PlayUntil(play, [&] { return game.hunting; }, "the hunt");
+    driver.Wait(20);
+    // The driver draws only when asked: this frame paints all that is shown.
+    Frame::Draw();
+    std::vector<Ref<MovingObj>> shown;
+    int64_t pictures = 0;
+    for (const Ref<MovingObj>& thing : game.objectsPool) {
+      if (!thing->object->IsActiveSelf()) continue;
+      shown.push_back(thing);
+      const Vec2 size = thing->view->GetCamera().target->Size();
+      pictures += static_cast<int64_t>(size.x * size.y);
+    }
+    ASSERT_GE(Count(shown), 8);
+    const auto pose = [](const MovingObj& thing) {
+      std::vector<Mat4> parts;
+      for (const Ref<MeshRenderer>& mesh : thing.model->GetAllInChildren<MeshRenderer>())
+        parts.push_back(mesh->object->WorldMatrix());
+      return parts;
+    };
+    std::vector<Vec2> places;
+    std::vector<std::vector<Mat4>> poses;
+    for (const Ref<MovingObj>& thing : shown) {
+      places.push_back(drive::SeenRect(*thing->object)->Center());
+      poses.push_back(pose(*thing));
+    }
+    // A second, in which one more thing comes.
+    int64_t painted = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      driver.Step();
+      Frame::Draw();
+      painted += Frame::LastStats().viewPixelsDrawn;
+    }
+    int moved = 0;
+    int idling = 0;
+    for (size_t at = 0; at < shown.size(); ++at) {
+      if (!shown[at]->object->IsActiveSelf()) continue;
+      moved += glm::distance(drive::SeenRect(*shown[at]->object)->Center(), places[at]) > 2;
+      idling += pose(*shown[at]) != poses[at];
+    }
+    EXPECT_GE(moved, Count(shown) / 2);
+    if (std::string_view(slug) == "VIS_MAT_Color_Mixer_1") {
+      EXPECT_EQ(idling, 0);
+      EXPECT_LT(painted, pictures / Count(shown) * 3);
+    } else {
+      EXPECT_EQ(idling, Count(shown));
+      EXPECT_LT(painted, pictures * 60 / 3);
+      EXPECT_GT(painted, pictures * 60 / 6);
     }
   }
 }

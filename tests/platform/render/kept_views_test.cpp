@@ -182,6 +182,31 @@ TEST(KeptView, EveryChangeToWhatItShowsPaintsItAgain) {
   }
 }
 
+// What the camera cannot see is not in its picture: as a thing on another view's stage, far off,
+// which moves and changes in every frame without the view being painted again, until it comes
+// into sight.
+TEST(KeptView, AThingOutOfItsSightChangesNothingThatItPaintsWhereItSeesOnlyWhatIsInSight) {
+  ViewScene view;
+  view.camera.seesOnlyInSight = true;
+  Object& far = view.toy.Copy();
+  far.SetPosition({200, 0, -1500});
+  Asset<Material> farPaint = Material::Lit(kWhite);
+  far.Get<MeshRenderer>()->SetMaterial(farPaint);
+  view.Kept();
+  ASSERT_TRUE(view.Kept());
+  for (int frame = 0; frame < 3; ++frame) {
+    far.Translate({0, 0.1f, 0});
+    far.SetLocalEuler({0, 10.0f * frame, 0});
+    farPaint->color = frame % 2 ? kRed : kBlue;
+    view.world.StepFrames(1);
+    EXPECT_TRUE(view.Kept()) << frame;
+    EXPECT_EQ(Frame::LastStats().viewPixelsDrawn, 0) << frame;
+  }
+  far.SetPosition({0.5f, 0, 0});
+  view.world.StepFrames(1);
+  EXPECT_FALSE(view.Kept());
+}
+
 TEST(KeptView, ParticlesInFlightArePaintedInEveryFrame) {
   ViewScene view;
   view.Kept();

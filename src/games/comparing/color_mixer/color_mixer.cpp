@@ -8,9 +8,11 @@
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "content/word_objects.h"
 #include "core/texts.h"
+#include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/easing.h"
@@ -53,6 +55,14 @@ constexpr float kFillSpeed = 0.3f;
 constexpr std::string_view kShapes[] = {"box",        "cone",      "cube",      "cylinder", "donut",
                                         "mid_sphere", "pyramid_1", "pyramid_2", "sphere"};
 constexpr std::string_view kAnimals[] = {"rabbit", "sheep", "cow"};
+/// A thing's view spares this much room about what it draws, and the hunt's things are seen as
+/// through a lens of this angle, from top to bottom of its area.
+constexpr float kThingViewMargin = 1.25f;
+constexpr float kHuntFieldOfView = 25;
+/// A thing's place, in design units, which is a unit of its stage.
+constexpr float kThingSide = 40;
+/// Seconds between the poses of an animal's idle that are shown, a little less than four frames.
+constexpr float kIdleStep = 1 / 15.5f;
 
 const std::vector<Variant>& Table() {
   static const std::vector<Variant> variants{
@@ -145,8 +155,6 @@ void BuildScene(Scene& scene) {
   game.canvasGroupMg->SetShown(false);
   // Below the clock and the score, which stand over its top.
   game.huntArea = theme::AddBox(hunt, "Area", {.w = -20, .h = -170, .dy = -25});
-  // The things are filmed under the clear places that take their touches.
-  game.huntView = theme::AddView3D(*game.huntArea, "View");
   Image& clock = theme::AddPanel(hunt, "Clock", {.x = 0.3f, .y = 1, .w = 70, .h = 30, .dy = -84},
                                  {.color = theme::kYellow, .radius = 12});
   game.uiTextTime =
@@ -198,6 +206,12 @@ void MovingObj::Init(Vec2 half, Paint color) {
 
 void MovingObj::Update() {
   if (complete) return;
+  // The animal's idle moves it some pixels in a second: its picture, painted again for each pose,
+  // is painted for fewer of them than there are frames.
+  if (idle && (idleDue += Time::Delta()) >= kIdleStep) {
+    idle->Advance(idleDue);
+    idleDue = 0;
+  }
   // For half a second of every two the thing is pushed toward a point of a three by three grid;
   // the rest of the time the point is drawn again.
   const Vec2 at = Vec2(object->LocalPosition());
@@ -215,15 +229,6 @@ void MovingObj::Update() {
     }
   }
   object->SetLocalPosition(Vec3(next, 0));
-  if (model) model->SetLocalPosition(Vec3(next * stageScale, 0));
-}
-
-void MovingObj::OnEnable() {
-  if (model) model->SetActive(true);
-}
-
-void MovingObj::OnDisable() {
-  if (model) model->SetActive(false);
 }
 
 void MovingObj::OnTouch() {
@@ -458,7 +463,6 @@ void Game::MakeHuntPool() {
   if (!objectsPool.empty()) return;
   const bool first = Row().slug == "VIS_MAT_Color_Mixer_1";
   const float side = theme::Units(40);
-  Object& stage = huntView->Stage();
   for (int copy = 0; copy < kHuntCopies; ++copy) {
     for (const std::string_view name : kShapes) {
       const std::string picture =
@@ -468,17 +472,56 @@ void Game::MakeHuntPool() {
       thing.color = kClear;
       MovingObj& moving = thing.object->Add<MovingObj>();
       moving.game = *this;
+      // Under the clear place that takes its touches.
+      moving.view = theme::AddView3D(*thing.object, "View");
+      moving.view->GetCamera().seesOnlyInSight = true;
+      Object& stage = moving.view->Stage();
       moving.model =
           first ? vfs.Require<ObjectTemplate>("hunt_" + picture)->Instantiate(stage)
                 : WordObjects::CreateExperience(
                       picture.substr(5), {.vfs = &vfs, .container = stage, .fitSphereRadio = 1});
       moving.model->SetLocalEuler({0, first ? 150.0f : 180.0f, 0});
-      moving.model->SetActive(false);
+      moving.model->SetLocalPosition(Vec3(0));
+      // Played by the thing at its own pace, the things' turns spread over the frames.
+      moving.idle = moving.model->GetInChildren<Animator>(Search::All);
+      if (moving.idle) moving.idle->SetEnabled(false);
+      moving.idleDue = kIdleStep * Count(objectsPool) / 4.0f;
+      moving.idleDue -= kIdleStep * std::floor(moving.idleDue / kIdleStep);
       moving.stageScale = 1 / side;
+      // Over all that it draws, its shadow and its moves included, its place where it was.
+      std::optional<Bounds> drawn;
+      for (const Ref<Renderer>& part : moving.model->GetAllInChildren<Renderer>(Search::All)) {
+        if (!drawn) drawn = part->WorldBounds();
+        drawn->Include(part->WorldBounds());
+      }
+      const Vec3 at = moving.model->Position();
+      const Vec2 low = drawn ? Vec2(drawn->min - at) : Vec2(-0.5f);
+      const Vec2 high = drawn ? Vec2(drawn->max - at) : Vec2(0.5f);
+      const Vec2 size = (high - low) * kThingViewMargin * kThingSide;
+      moving.viewMiddle = (low + high) / 2.0f;
+      const Vec2 middle = moving.viewMiddle * kThingSide;
+      theme::PlaceAt(*moving.view->object,
+                     {.w = size.x, .h = size.y, .dx = middle.x, .dy = middle.y});
       thing.object->Add<Button>().onClick.Bind(moving, &MovingObj::OnTouch);
       thing.object->SetActive(false);
       objectsPool.emplace_back(moving);
     }
+  }
+}
+
+void Game::FrameHuntViews() {
+  // Each thing is seen as one view of the whole area would see it in its middle: from as far, and
+  // as large.
+  const float side = theme::Units(kThingSide);
+  const Vec2 area = huntArea->Rect().Size() / side;
+  const float tangent = std::tan(glm::radians(kHuntFieldOfView / 2));
+  for (const Ref<MovingObj>& thing : objectsPool) {
+    theme::View3D& view = *thing->view;
+    const Vec2 shown = view.object->Rect().Size() / side;
+    view.GetCamera().fieldOfView = glm::degrees(2 * std::atan(tangent * shown.y / area.y));
+    const Vec3 corner(shown.x / 2, shown.y / 2, 0.6f);
+    const Vec3 middle = view.Stage().Position() + Vec3(thing->viewMiddle, 0);
+    view.FrameBounds({middle - corner, middle + corner}, 1);
   }
 }
 
@@ -501,13 +544,8 @@ Task Game::StartMinigame() {
          Sound("Instructions/companion_minigame_instruction_3")},
         true);
   }
-  // One stage unit is a thing's place.
-  const float side = theme::Units(40);
-  const Vec2 area = huntArea->Rect().Size() / side;
-  Object& stage = huntView->Stage();
-  const Vec3 corner(area.x / 2, area.y / 2, 0.6f);
-  huntView->FrameBounds({stage.Position() - corner, stage.Position() + corner}, 1);
   MakeHuntPool();
+  FrameHuntViews();
   uiTextScore->text = std::to_string(score);
   Ui::FadeGroup(canvasGroupMg, 1, 1);
   canvasGroupMg->interactable = canvasGroupMg->blocksTouches = true;

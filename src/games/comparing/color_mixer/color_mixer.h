@@ -18,6 +18,7 @@ class View3D;
 }
 namespace brinko {
 class MeshRenderer;
+class Animator;
 class AudioSource;
 class UIParticleSystemFX;
 }  // namespace brinko
@@ -65,15 +66,21 @@ class MovingObj final : public Component {
   Vec2 velocity{0};
   Vec2 pushTarget{0};
   Vec2 halfSize{0};
-  /// Its 3D solid or animal on the stage of the hunt's view, which follows its touch area.
+  /// Its 3D solid or animal, on the stage of a view of its own that moves with its touch area: what
+  /// only moves across the screen is not painted again.
+  Ref<theme::View3D> view;
   Ref<Object> model;
+  /// Stage units in one of the canvas, and where the middle of its view is from its place, in
+  /// stage units.
   float stageScale = 1;
+  Vec2 viewMiddle{0};
+  /// An animal's idle, and how long it has waited for its next pose.
+  Ref<Animator> idle;
+  float idleDue = 0;
 
   void Init(Vec2 half, colormix::Paint color);
   void OnTouch();
   void Update() override;
-  void OnEnable() override;
-  void OnDisable() override;
 };
 
 /// The child drags two paint buckets above the mixing bucket to make a colour, and then touches the
@@ -88,9 +95,8 @@ class Challenge_VIS_MAT_Color_Mixer final : public kit::TurnGame {
   Ref<CanvasGroup> presentation;
   /// The bucket that a colour is shown in, large.
   Ref<Object> bigBucket;
-  /// Films the clear mixing pail, and the things of the hunt.
+  /// Films the clear mixing pail.
   Ref<theme::View3D> mixView;
-  Ref<theme::View3D> huntView;
   Ref<Label> uiTextColorName;
   Ref<Image> drop;
   std::vector<Ref<Image>> splashes;
@@ -125,6 +131,7 @@ class Challenge_VIS_MAT_Color_Mixer final : public kit::TurnGame {
   void Deal() override;
   Task Ask() override;
   void MakeHuntPool();
+  void FrameHuntViews();
   void ClearGame() override;
 
   Task Introduction();

@@ -81,15 +81,19 @@ struct Turns {
   std::vector<PixelRect> opaqueBoxes;
 };
 
-bool IsOutOfSight(const View& view, std::span<const Vec3> corners) {
+bool IsOutOfSight(const Mat4& worldToClip, std::span<const Vec3> corners) {
   glm::bvec3 allBelow(true);
   glm::bvec3 allAbove(true);
   for (Vec3 corner : corners) {
-    const Vec4 clip = view.worldToClip * Vec4(corner, 1);
+    const Vec4 clip = worldToClip * Vec4(corner, 1);
     allBelow = allBelow && glm::lessThan(Vec3(clip), Vec3(-clip.w));
     allAbove = allAbove && glm::greaterThan(Vec3(clip), Vec3(clip.w));
   }
   return glm::any(allBelow || allAbove);
+}
+
+bool IsOutOfSight(const View& view, std::span<const Vec3> corners) {
+  return IsOutOfSight(view.worldToClip, corners);
 }
 
 void SortBlended(std::vector<Turn>& turns) {
@@ -207,6 +211,13 @@ RenderQueue CollectCamera(Camera& camera) {
   Camera::beforeRender.Emit(camera);
   RenderQueue queue(&camera);
   if (!camera.covered && !Snapped(camera.PixelArea()).IsEmpty()) Collect(queue, &Drawable::Draw);
+  // Many views, on stages of their own, would otherwise each be painted again whenever a thing on
+  // another stage moved.
+  if (camera.target && camera.seesOnlyInSight) {
+    const Mat4 worldToClip = camera.Projection() * camera.WorldToView();
+    queue.LeaveOutMeshes(
+        [&](const MeshItem& item) { return IsOutOfSight(worldToClip, item.WorldCorners()); });
+  }
   return queue;
 }
 
