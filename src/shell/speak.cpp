@@ -53,6 +53,13 @@ float Speak::RestingWeight() const {
   return std::clamp(default_value, 0.0f, 100.0f);
 }
 
+void Speak::AtRest() {
+  vv = RestingWeight();
+  for (const Ref<MeshRenderer>& mouth : {rendererCompanion, rendererCompanion2}) {
+    if (mouth) mouth->blendShapeWeight = MouthWeight();
+  }
+}
+
 void Speak::LateUpdate() {
   float target = default_value;
   if (IsSpeaking()) {

@@ -50,6 +50,9 @@ class Speak final : public Component {
   float MouthWeight() const;
   /// What it comes to, and then stays at, in silence.
   float RestingWeight() const;
+  /// Its mouth at rest at once, as it would come to in silence, rather than easing there from
+  /// closed over the frames ahead.
+  void AtRest();
 
   void LateUpdate() override;
 

@@ -17,6 +17,7 @@
 #include "core/childrens_controller.h"
 #include "core/coins_controller.h"
 #include "core/texts.h"
+#include "platform/animation/animator.h"
 #include "platform/assets/resources.h"
 #include "platform/base/random.h"
 #include "platform/model/model.h"
@@ -31,6 +32,7 @@
 #include "shell/sort_orders.h"
 #include "shell/speak.h"
 #include "theme/theme.h"
+#include "theme/view_3d.h"
 
 namespace brinko {
 
@@ -152,7 +154,9 @@ Task ChallengeLevelCompleted::ShowInTheNextFrame() {
 }
 
 void ChallengeLevelCompleted::Show() {
+  shown = true;
   if (const Ref<CanvasGroup> group = object->Get<CanvasGroup>()) group->SetShown(true);
+  if (paintedAhead) paintedAhead->drawsUnseen = false;
   if (whenShown) std::exchange(whenShown, nullptr)();
   // Its backdrop covers the whole screen: the game's views on it draw nothing meanwhile. They see
   // on, so that a board dealt under it is made ready through them as before.
@@ -185,8 +189,19 @@ void ChallengeLevelCompleted::BuildLevelView() {
   bar.SetValuesByLevel(level);
   Celebration::PopIn(*bar.object);
 
-  Run(Congratulate(Companion_In_Canvas::AddView(*levelView, kCompanionPlace,
-                                                Companion_In_Canvas::Status::LevelCompleted)));
+  Companion_In_Canvas& companion = Companion_In_Canvas::AddView(
+      *levelView, kCompanionPlace, Companion_In_Canvas::Status::LevelCompleted);
+  if (unseenUntilTheNextFrame) {
+    // The frame that builds the overlay draws nothing else: the companion is painted there, as it
+    // stands, and the frame that shows the overlay shows that picture rather than painting it.
+    if (const Ref<Object> view = levelView->Find("CompanionView")) {
+      paintedAhead = view->Get<theme::View3D>();
+      paintedAhead->drawsUnseen = true;
+      companion.anim->speed = 0;
+      if (companion.speakCompanion) companion.speakCompanion->AtRest();
+    }
+  }
+  Run(Congratulate(companion));
 }
 
 void ChallengeLevelCompleted::AddCoinCounter() {
@@ -223,6 +238,15 @@ void ChallengeLevelCompleted::AddCoinCounter() {
 Task ChallengeLevelCompleted::Congratulate(Ref<Companion_In_Canvas> companion) {
   // The companion starts first.
   co_await NextFrame();
+  if (paintedAhead) {
+    // Over a game, in the frame after the one that shows the overlay, which shows it as it was
+    // painted ahead.
+    while (!shown)
+      co_await NextFrame();
+    co_await NextFrame();
+    if (!companion) co_return;
+    companion->anim->speed = 1;
+  }
   companion->speakCompanion->PlayVoiceSeq(
       IsLastLevel() ? Congratulations::GetAudioClipFinishChallenge()
                     : Congratulations::GetAudioClipRandomLevelEndCongratulation());

@@ -5,6 +5,10 @@
 
 #include "platform/scene/object.h"
 
+namespace brinko::theme {
+class View3D;
+}  // namespace brinko::theme
+
 namespace brinko {
 
 class Camera;
@@ -49,6 +53,10 @@ class ChallengeLevelCompleted final : public Component {
   bool unseenUntilTheNextFrame = false;
   std::function<void()> whenShown;
   Ref<Object> levelView;
+  /// Over a game, the companion's view, painted in the frame that builds the overlay with the
+  /// companion standing still until the frame after the one that shows it.
+  Ref<theme::View3D> paintedAhead;
+  bool shown = false;
   /// The cameras that draw the game onto the screen under it.
   std::vector<Ref<Camera>> covered;
 };

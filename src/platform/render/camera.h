@@ -50,6 +50,10 @@ struct CameraSettings {
   /// draw later, so that it is kept ahead of the frame that shows it; the frames then put back its
   /// own picture. One that was kept after the picture filmed before is not painted again.
   bool filmsAhead = false;
+  /// Lit by none of the scene's lights, from over its own shoulder, under the surroundings that a
+  /// scene has by default: as a figure on an overlay, which looks the same over any scene and
+  /// whatever lights the scene turns on or off under it.
+  bool litAlone = false;
   /// Of a camera with a target: its picture leaves out, and is not painted again for, the meshes
   /// wholly out of its sight, as those on the stages of other views.
   bool seesOnlyInSight = false;

@@ -171,6 +171,38 @@ TEST_F(LevelsTest, TheLevelOverlayIsBuiltAFrameBeforeItShowsAndTheGameGoesAsItSh
   EXPECT_EQ(seen[1].bars, 0);
 }
 
+// Over a game, the overlay's companion is painted in the frame that builds the overlay, standing
+// still with its mouth at rest: the frame that shows it shows that picture and paints no view, and
+// the companion celebrates from the frame after the next.
+TEST_F(LevelsTest, TheLevelOverlaysCompanionIsPaintedInTheFrameThatBuildsItNotInTheOneThatShowsIt) {
+  Open(kGame);
+  // Whether the overlay was shown as each frame began, from the first that found it built.
+  std::vector<float> shown;
+  drive::FrameMeter meter{.drawing = [&] {
+    const Ref<ChallengeLevelCompleted> overlay = FindComponent<ChallengeLevelCompleted>();
+    if (overlay || !shown.empty())
+      shown.push_back(overlay ? CanvasGroup::EffectOn(*overlay->object).alpha : 0);
+    return true;
+  }};
+  driver.Meter(&meter);
+  driver.Tap("Right");
+  driver.Step(14);
+  driver.Meter(nullptr);
+  ASSERT_GE(shown.size(), 12u);
+  ASSERT_GT(meter.drawn.size(), shown.size());
+  // The frame before the first of them built the overlay; the first shows it.
+  const size_t built = meter.drawn.size() - shown.size() - 1;
+  ASSERT_EQ(shown[0], 0);
+  ASSERT_EQ(shown[1], 1);
+  EXPECT_GT(meter.drawn[built].viewPixelsDrawn, 0);
+  EXPECT_EQ(meter.drawn[built + 1].viewPixelsDrawn, 0);
+  EXPECT_GT(meter.drawn[built + 1].viewsKept, 0);
+  int celebrating = 0;
+  for (size_t frame = built + 3; frame < meter.drawn.size(); ++frame)
+    celebrating += meter.drawn[frame].viewPixelsDrawn > 0;
+  EXPECT_GT(celebrating, 5);
+}
+
 // The frame in which the results come draws them alone over the backdrop: the level's view, with
 // its companion's 3D view and its rays, is gone from it, not drawn once more beneath them.
 TEST_F(LevelsTest, TheFrameInWhichTheResultsComeDrawsNoneOfTheLevelsView) {

@@ -207,6 +207,40 @@ TEST(KeptView, AThingOutOfItsSightChangesNothingThatItPaintsWhereItSeesOnlyWhatI
   EXPECT_FALSE(view.Kept());
 }
 
+// A camera lit alone, as a figure on an overlay, is lit as a scene without lights or surroundings
+// of its own would light it, whatever the scene under it turns on or off: none of that paints it
+// again or changes its picture.
+TEST(KeptView, ACameraLitAloneIsLitAsAnEmptySceneWhateverTheScenesLightsDo) {
+  Color unlit;
+  {
+    ViewScene view;
+    view.lamp.SetEnabled(false);
+    view.Kept();
+    unlit = view.Middle();
+  }
+  const std::vector<std::pair<const char*, std::function<void(ViewScene&)>>> changes = {
+      {"light colour", [](ViewScene& v) { v.lamp.color = kRed; }},
+      {"light off", [](ViewScene& v) { v.lamp.SetEnabled(false); }},
+      {"light added",
+       [](ViewScene&) { Object::Create("Lamp 2").Add<Light>().kind = Light::Kind::Point; }},
+      {"ambient light", [](ViewScene&) { Environment::Current().ambientAbove = kRed; }},
+      {"fog", [](ViewScene&) { Environment::Current().fog = true; }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    ViewScene view;
+    view.lamp.color = kBlue;
+    view.camera.litAlone = true;
+    view.Kept();
+    ASSERT_TRUE(view.Kept());
+    EXPECT_THAT(view.Middle(), Shows(unlit));
+    change(view);
+    view.world.StepFrames(1);
+    EXPECT_TRUE(view.Kept());
+    EXPECT_THAT(view.Middle(), Shows(unlit));
+  }
+}
+
 TEST(KeptView, ParticlesInFlightArePaintedInEveryFrame) {
   ViewScene view;
   view.Kept();

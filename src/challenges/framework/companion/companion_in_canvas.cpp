@@ -72,6 +72,8 @@ Companion_In_Canvas& Companion_In_Canvas::AddView(Object& parent, const theme::P
     companion.filmedIdle = loop;
   }
   Camera& camera = view.GetCamera();
+  // On the level overlay it looks the same over every game, whatever lights the game has.
+  camera.litAlone = status == Status::LevelCompleted;
   const float distance = kViewHeight / camera.ViewSizeAt(1).y;
   camera.object->SetLocalPosition(kViewCenter - camera.object->Forward() * distance);
 

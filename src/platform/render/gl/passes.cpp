@@ -39,6 +39,15 @@ class Cast final : public Service {
   }
 
   const Environment& GetEnvironment() const { return environment ? *environment : defaults; }
+  /// What lights what `camera` sees: the scene's lights and surroundings, or none of them and the
+  /// surroundings that a scene has by default, for a camera lit alone.
+  std::span<const Light* const> LightsFor(const Camera& camera) const {
+    if (camera.litAlone) return {};
+    return lights;
+  }
+  const Environment& EnvironmentFor(const Camera& camera) const {
+    return camera.litAlone ? defaults : GetEnvironment();
+  }
 
   std::vector<Ref<Drawable>> drawables;
   std::vector<const Light*> lights;
@@ -231,7 +240,8 @@ std::string ScreenKey(std::span<const RenderQueue> cameras, const RenderQueue& o
   const Cast& cast = Cast::Get();
   std::string key = OverlayKey(overlay);
   for (const RenderQueue& queue : cameras)
-    key += ViewKey(*queue.GetCamera(), queue, cast.lights, cast.GetEnvironment());
+    key += ViewKey(*queue.GetCamera(), queue, cast.LightsFor(*queue.GetCamera()),
+                   cast.EnvironmentFor(*queue.GetCamera()));
   return key;
 }
 
@@ -700,7 +710,7 @@ bool PaintsBackdropOnProcessor(Device& device, const Camera& camera) {
       return true;
     return BackdropFromItsPixels(device, camera) != nullptr;
   }
-  const bool sky = camera.clear == Camera::Clear::Sky && Cast::Get().GetEnvironment().sky;
+  const bool sky = camera.clear == Camera::Clear::Sky && Cast::Get().EnvironmentFor(camera).sky;
   return !sky && (camera.clear == Camera::Clear::Sky || camera.clear == Camera::Clear::Color);
 }
 
@@ -732,10 +742,12 @@ std::vector<Piece> ScreenPieces(std::span<const RenderQueue> cameras, const Rend
     // Bloom spreads each change over all of the view.
     if (bloom && bloom->IsEnabled()) {
       pieces.push_back(
-          {Hashed(ViewKey(camera, queue, cast.lights, cast.GetEnvironment())), viewport});
+          {Hashed(ViewKey(camera, queue, cast.LightsFor(camera), cast.EnvironmentFor(camera))),
+           viewport});
       continue;
     }
-    pieces.push_back({HashedCameraKey(camera, cast.lights, cast.GetEnvironment()), viewport});
+    pieces.push_back(
+        {HashedCameraKey(camera, cast.LightsFor(camera), cast.EnvironmentFor(camera)), viewport});
     const size_t settings = pieces.size() - 1;
     const View view{device, screen, viewport, camera.Projection() * camera.WorldToView()};
     PixelRect opaque;
@@ -939,12 +951,14 @@ bool ShowApart(Device& device, const Camera& camera, const RenderQueue& queue, c
     asKept.AddList(item.order) = item.list;
   const Cast& cast = Cast::Get();
   const uint64_t before = camera.target->Stamp();
-  const std::string keptKey = ViewKey(camera, asKept, cast.lights, cast.GetEnvironment());
+  const std::string keptKey =
+      ViewKey(camera, asKept, cast.LightsFor(camera), cast.EnvironmentFor(camera));
   // Of a film kept from one run to the next, the picture under the frame may be one that this
   // view has not filmed, as that of the frame that a film begins with.
   if (kept.StoresFilm())
-    kept.NameStored(view.target, keptKey,
-                    ViewKey(camera, asKept, cast.lights, cast.GetEnvironment(), true));
+    kept.NameStored(
+        view.target, keptKey,
+        ViewKey(camera, asKept, cast.LightsFor(camera), cast.EnvironmentFor(camera), true));
   if (!kept.Show(view.target, keptKey, kMostStepsThroughAFilm)) return false;
   // What is painted again is painted over it.
   kept.WriteOut(view.target);
@@ -954,7 +968,7 @@ bool ShowApart(Device& device, const Camera& camera, const RenderQueue& queue, c
   // Of a film kept from one run to the next, the frames over it are kept too.
   std::string lasting;
   if (kept.StoresFilm() && !reach.IsEmpty()) {
-    lasting = ViewKey(camera, queue, cast.lights, cast.GetEnvironment(), true);
+    lasting = ViewKey(camera, queue, cast.LightsFor(camera), cast.EnvironmentFor(camera), true);
     kept.NameStored(view.target, key, lasting);
     if (const std::optional<PixelRect> over = kept.ShowOver(view.target, key, lasting)) {
       TextureStore::Drawn(*camera.target, std::move(key));
@@ -966,12 +980,12 @@ bool ShowApart(Device& device, const Camera& camera, const RenderQueue& queue, c
     // Painted as the whole view would be, where the smoothing reads, and smoothed where it changed:
     // the rest is the kept picture, put back.
     const PixelRect painted = Widened(reach, kSmoothingReads).Intersection(whole);
-    const Lighting lighting(camera, cast.lights, cast.GetEnvironment());
+    const Lighting lighting(camera, cast.LightsFor(camera), cast.EnvironmentFor(camera));
     const Turns turns = TakeTurns(view, queue);
     {
       const DrawingOnlyWithin within(view.target, painted);
       view.Bind();
-      const KeptBackdrop backdrop = Clear(view, camera, cast.GetEnvironment());
+      const KeptBackdrop backdrop = Clear(view, camera, cast.EnvironmentFor(camera));
       PaintTurns(view, lighting, turns.opaque);
       const DrawingOnlyWithin smoothed(view.target, changed);
       view.Bind();
@@ -1022,12 +1036,12 @@ void DrawCamera(Device& device, Camera& camera, const RenderQueue& queue, bool f
   const bool keeps = kept && paintsAfresh && camera.keepsPictures;
   const bool films = keeps && camera.filmsAhead;
   if (paintsAfresh) {
-    key = ViewKey(camera, queue, cast.lights, cast.GetEnvironment());
+    key = ViewKey(camera, queue, cast.LightsFor(camera), cast.EnvironmentFor(camera));
     // Drawn afresh, a picture shown from what was kept is drawn again, to be checked against it.
     const bool stays = !device.viewsAfresh || !kept || !kept->ShowedLast();
     const bool holds = TextureStore::Holds(*camera.target) == key;
     if (keeps && kept->StoresFilm()) {
-      lasting = ViewKey(camera, queue, cast.lights, cast.GetEnvironment(), true);
+      lasting = ViewKey(camera, queue, cast.LightsFor(camera), cast.EnvironmentFor(camera), true);
       kept->NameStored(target, key, lasting);
     }
     if (films && kept->Filmed(target, key, lasting)) return;
@@ -1058,10 +1072,10 @@ void DrawCamera(Device& device, Camera& camera, const RenderQueue& queue, bool f
     TextureStore::Drawn(*camera.target, std::move(key));
     device.stats.viewPixelsDrawn += viewport.width * viewport.height;
   }
-  const Lighting lighting(camera, cast.lights, cast.GetEnvironment());
+  const Lighting lighting(camera, cast.LightsFor(camera), cast.EnvironmentFor(camera));
   const Turns turns = TakeTurns(view, queue);
   view.Bind();
-  const KeptBackdrop backdrop = Clear(view, camera, cast.GetEnvironment());
+  const KeptBackdrop backdrop = Clear(view, camera, cast.EnvironmentFor(camera));
   PaintTurns(view, lighting, turns.opaque);
   // Before the lists, whose edges are smooth already and whose text must stay crisp.
   const bool keepsUnsmoothed =
@@ -1126,12 +1140,12 @@ void DrawItemsAside(Device& device, const Camera& camera, std::span<const MeshIt
   // both as large as it is now, through the camera's own viewport, and as small as can be.
   const Target& aside = device.GetTarget(Device::Scratch::Screen, {0, 0, 1, 1});
   const Cast& cast = Cast::Get();
-  const Environment& environment = cast.GetEnvironment();
+  const Environment& environment = cast.EnvironmentFor(camera);
   std::vector<const MeshItem*> items;
   for (const MeshItem& item : meshes)
     items.push_back(&item);
   const auto paint = [&](const Environment& under) {
-    const Lighting lighting(camera, cast.lights, under);
+    const Lighting lighting(camera, cast.LightsFor(camera), under);
     for (const PixelRect seen : {viewport, aside.Area()}) {
       const View view{device, aside, seen, camera.Projection() * camera.WorldToView()};
       view.Bind();
@@ -1208,8 +1222,8 @@ void DrawSceneAside(Device& device, bool forBoard) {
     view.Bind();
     // What the camera shows behind everything, such as a sky, and the smoothing of edges over it
     // are drawn by programs of their own.
-    const KeptBackdrop backdrop = Clear(view, *camera, cast.GetEnvironment());
-    const Lighting lighting(*camera, cast.lights, cast.GetEnvironment());
+    const KeptBackdrop backdrop = Clear(view, *camera, cast.EnvironmentFor(*camera));
+    const Lighting lighting(*camera, cast.LightsFor(*camera), cast.EnvironmentFor(*camera));
     const Turns turns = TakeTurns(view, queue);
     PaintTurns(view, lighting, turns.opaque);
     SmoothEdges(view, turns.opaqueArea.Intersection(aside.Area()), turns.opaqueBoxes, backdrop);
