@@ -137,8 +137,14 @@ void AddTrack(CLI::App& parser, Arguments& arguments) {
   command.add_option("--target", arguments.track.targets, "PNG or JPEG pictures")->excludes(pages);
   command.add_option("--frames", arguments.track.frames, "In order")->excludes(pages);
   command.add_flag("--still", arguments.track.still, "Search each frame alone, and thoroughly");
-  command.add_flag("--plain", arguments.track.plain, "With --pages, the library's plain matcher")
-      ->needs(pages);
+  CLI::Option* plain =
+      command
+          .add_flag("--plain", arguments.track.plain, "With --pages, the library's plain matcher")
+          ->needs(pages);
+  command
+      .add_flag("--library-count", arguments.track.libraryCount,
+                "With --plain, as many features as the library finds by default")
+      ->needs(plain);
   command.add_option("--save", arguments.track.save, "With --pages, save its pictures here")
       ->needs(pages);
   command.callback([&] {

@@ -81,7 +81,7 @@ void TrackPages(const TrackOptions& options, std::ostream& output) {
   std::unique_ptr<PlainMatcher> plain;
   std::unique_ptr<Recognizer> recognizer;
   if (options.plain) {
-    plain = PageChanges().makePlainMatcher(set.pages);
+    plain = PageChanges().makePlainMatcher(set.pages, options.libraryCount);
   } else {
     TargetDatabase database;
     for (size_t page = 0; page < set.pages.size(); ++page) {
@@ -131,7 +131,9 @@ void TrackPages(const TrackOptions& options, std::ostream& output) {
   for (const auto& [change, tally] : byChange)
     changes.Set(change, tally.ToJson());
   Json summary = all.ToJson();
-  summary.Set("method", options.plain ? "plain" : "ours");
+  summary.Set("method", !options.plain         ? "ours"
+                        : options.libraryCount ? "plain at the library's count"
+                                               : "plain");
   summary.Set("targets", Count(set.pages));
   summary.Set("by_change", std::move(changes));
   output << summary.Dump() << std::endl;

@@ -15,6 +15,8 @@ struct TrackOptions {
   bool pages = false;
   /// With `pages`, the library's plain matcher in place of the app's tracker.
   bool plain = false;
+  /// With `plain`, the library's own default count of features, for a frame and a page alike.
+  bool libraryCount = false;
   /// With `pages`, where to save the set; nothing is saved when it is empty.
   std::filesystem::path save;
 };

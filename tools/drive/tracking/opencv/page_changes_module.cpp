@@ -73,8 +73,10 @@ GrayImage Blur(const GrayImage& picture, float deviation) {
 
 class OrbMatcher final : public PlainMatcher {
  public:
-  explicit OrbMatcher(std::span<const GrayImage> given) : orb(cv::ORB::create(kFrameFeatures)) {
-    const cv::Ptr<cv::ORB> learner = cv::ORB::create(kPictureFeatures);
+  OrbMatcher(std::span<const GrayImage> given, bool libraryCount)
+      : orb(libraryCount ? cv::ORB::create() : cv::ORB::create(kFrameFeatures)) {
+    const cv::Ptr<cv::ORB> learner =
+        libraryCount ? cv::ORB::create() : cv::ORB::create(kPictureFeatures);
     for (const GrayImage& picture : given) {
       Picture& learnt = pictures.emplace_back();
       learnt.size = {picture.width, picture.height};
@@ -132,8 +134,9 @@ class OrbMatcher final : public PlainMatcher {
   std::vector<Picture> pictures;
 };
 
-std::unique_ptr<PlainMatcher> MakePlainMatcher(std::span<const GrayImage> pictures) {
-  return std::make_unique<OrbMatcher>(pictures);
+std::unique_ptr<PlainMatcher> MakePlainMatcher(std::span<const GrayImage> pictures,
+                                               bool libraryCount) {
+  return std::make_unique<OrbMatcher>(pictures, libraryCount);
 }
 
 }  // namespace

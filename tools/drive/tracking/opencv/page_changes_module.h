@@ -32,7 +32,10 @@ struct PageChangesModule {
                     const GrayImage& backdrop);
   /// A Gaussian blur of that deviation, in pixels.
   GrayImage (*blur)(const GrayImage& picture, float deviation);
-  std::unique_ptr<PlainMatcher> (*makePlainMatcher)(std::span<const GrayImage> pictures);
+  /// With `libraryCount`, at the library's own default count of features, for a frame and for a
+  /// picture alike; otherwise at the counts that a frame of a few targets needs.
+  std::unique_ptr<PlainMatcher> (*makePlainMatcher)(std::span<const GrayImage> pictures,
+                                                    bool libraryCount);
 };
 
 }  // namespace brinko::drive

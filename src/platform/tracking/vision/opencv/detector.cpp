@@ -166,19 +166,52 @@ std::optional<Placement> Fit(const std::vector<Match>& matches, float height) {
   return Placement{fit, height};
 }
 
+/// The least contrast of a corner's ring, and one that most frames have corners enough above.
+constexpr int kLeastContrast = 16;
+constexpr int kStrongContrast = 40;
+
+/// Whether every size holds as many corners as ORB gives it of the count: each has a share a
+/// `step` smaller than the one before, and the last the rest.
+bool EachSizeHasItsShare(const std::vector<cv::KeyPoint>& points, int count, int levels,
+                         float step) {
+  std::vector<int> found(levels);
+  for (const cv::KeyPoint& point : points)
+    ++found[std::clamp(point.octave, 0, levels - 1)];
+  const float factor = 1 / step;
+  float share = count * (1 - factor) / (1 - float(std::pow(double(factor), double(levels))));
+  int given = 0;
+  for (int level = 0; level < levels; ++level) {
+    const int quota = level < levels - 1 ? cvRound(share) : std::max(count - given, 0);
+    if (found[level] < quota) return false;
+    given += quota;
+    share *= factor;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::vector<Feature> FindFeatures(const cv::Mat& picture, const cv::Mat& mask, int count,
-                                  int levels, Ranking ranking, float step) {
+                                  int levels, Ranking ranking, float step, bool* strongEnough) {
   constexpr int kMargin = 12;
-  constexpr int kLeastContrast = 16;
   if (std::min(picture.cols, picture.rows) <= 2 * kMargin) return {};
   std::vector<cv::KeyPoint> points;
   cv::Mat descriptors;
-  cv::ORB::create(count, step, levels, kMargin, 0, 2,
-                  ranking == Ranking::Fast ? cv::ORB::FAST_SCORE : cv::ORB::HARRIS_SCORE, 31,
-                  kLeastContrast)
-      ->detectAndCompute(picture, mask, points, descriptors);
+  const auto find = [&](int contrast) {
+    cv::ORB::create(count, step, levels, kMargin, 0, 2,
+                    ranking == Ranking::Fast ? cv::ORB::FAST_SCORE : cv::ORB::HARRIS_SCORE, 31,
+                    contrast)
+        ->detectAndCompute(picture, mask, points, descriptors);
+  };
+  // Ranked by contrast, the strongest corners are the same whatever the least contrast, so long
+  // as each size has its share of corners above it. Most of the time goes to scoring the weak
+  // candidates, so they are looked at only where a size has too few strong ones.
+  const bool strong = strongEnough && *strongEnough;
+  if (strong) find(kStrongContrast);
+  if (!strong || !EachSizeHasItsShare(points, count, levels, step)) {
+    if (strongEnough) *strongEnough = false;
+    find(kLeastContrast);
+  }
 
   std::vector<Feature> features;
   for (const cv::KeyPoint& point : points) {
@@ -199,7 +232,7 @@ std::vector<Detector::Guess> Detector::Detect(const Frame& frame, int number,
   const std::vector<Feature> features =
       FindFeatures(view.picture, mask, FeatureCount(mask, view, frame.Size()),
                    stretched ? kStretchedLevels : kFrameLevels, Ranking::Fast,
-                   stretched ? kStretchedStep : kLevelStep);
+                   stretched ? kStretchedStep : kLevelStep, &frame.strongCornersSuffice);
 
   std::vector<std::pair<int, std::vector<Match>>> agreements;
   for (std::vector<Match>& matches : index.Find(features)) {

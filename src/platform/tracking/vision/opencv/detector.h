@@ -17,10 +17,12 @@ enum class Ranking {
 constexpr float kLevelStep = 1.2f;
 
 /// ORB features from `levels` sizes, each `step` times smaller than the last. The mask may be
-/// empty.
+/// empty. Where `strongEnough` is given and true, it first looks at corners of a strong contrast
+/// alone, which give the same features in most frames at a fraction of the cost; it turns false
+/// where they fall short, and then it looks at them all, as it does where it is not given.
 std::vector<Feature> FindFeatures(const cv::Mat& picture, const cv::Mat& mask, int count,
                                   int levels, Ranking ranking = Ranking::Harris,
-                                  float step = kLevelStep);
+                                  float step = kLevelStep, bool* strongEnough = nullptr);
 
 /// Guesses where targets lie in a frame, from their features alone. It guesses generously: the
 /// `Aligner` has the last word.

@@ -31,6 +31,9 @@ class Frame final {
   /// The frame at that share of its size, its contrast evened out where it is dim, as features
   /// are searched for in it. Made once for each size, as each view of a search starts from it.
   const cv::Mat& Evened(double shrink) const;
+  /// Whether the views of it searched so far had corners enough of a strong contrast, so that the
+  /// next is likely to have them too.
+  mutable bool strongCornersSuffice = true;
 
  private:
   struct EvenedLevel {
