@@ -12,6 +12,7 @@
 #include "core/complexity.h"
 #include "core/language.h"
 #include "core/texts.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/input/input.h"
