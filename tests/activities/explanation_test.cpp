@@ -6,6 +6,7 @@
 #include "platform/render/ahead.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
+#include "shell/speak.h"
 #include "tools/drive/app_driver.h"
 #include "tools/drive/play/roads.h"
 

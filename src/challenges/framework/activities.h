@@ -10,9 +10,10 @@
 
 #include "challenges/cards/card_rows.h"
 #include "core/modes.h"
-#include "platform/scene/scene_builder.h"
 
 namespace brinko {
+
+class Scene;
 
 // The catalogue's records (core/records/access_info.h), which an entry only names.
 struct AccessInfo;
@@ -85,8 +86,9 @@ struct Activity {
   /// By default "Challenge_" + slug. Activities may share one, and tell themselves apart by
   /// `Challenge::Slug()`.
   std::string scene;
-  /// Registered under that name. Of those that share a scene, one is enough to give it.
-  Scenes::Builder build;
+  /// Registered under that name, as a `Scenes::Builder` (scene_builder.h). Of those that share a
+  /// scene, one is enough to give it.
+  std::function<void(Scene&)> build;
   /// For a first scene that depends on the mode of the app.
   std::function<std::string()> chooseScene;
 

@@ -2,13 +2,15 @@
 
 #include <string_view>
 
-#include "platform/animation/animator.h"
-#include "platform/audio/audio_source.h"
-#include "platform/scene/object_template.h"
+#include "platform/base/asset.h"
 #include "theme/place.h"
 
 namespace brinko {
+class Animator;
+class AudioClip;
+class AudioSource;
 class Model;
+class ObjectTemplate;
 
 /// The mascot Tovi: it talks, reacts to answers and shows things in its hand. A variant of -1 asks
 /// for any.

@@ -5,6 +5,7 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/scene/easing.h"
 #include "platform/scene/find.h"
+#include "platform/scene/tween.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/queries.h"
@@ -23,8 +24,8 @@ Vec3 FingerAt(const Object& piece, const PointerEvent& event) {
 }  // namespace
 
 void Piece::OnPointerDown(const PointerEvent& event) {
-  if (!glide.IsRunning()) home = object->LocalPosition();
-  glide.Cancel();
+  if (!glide || !glide->IsRunning()) home = object->LocalPosition();
+  if (glide) glide->Cancel();
   grip = object->Position() - FingerAt(*object, event);
   dragged = false;
   // What it lies on already, it has not come onto.
@@ -74,7 +75,7 @@ void Piece::KeepOn(const Object& target) {
 }
 
 void Piece::Retire() {
-  glide.Cancel();
+  if (glide) glide->Cancel();
   SetEnabled(false);
   object->Get<Collider2D>()->SetEnabled(false);
   object->Get<Canvas>()->overrideSorting = false;
@@ -86,9 +87,10 @@ void Piece::Revive() {
 }
 
 void Piece::MoveTo(Vec3 localPosition) {
-  glide = Tween::MoveLocal(object, localPosition, kGlideSeconds)
-              .Easing(Ease::OutCubic)
-              .Then(*this, [this] { object->Get<Canvas>()->overrideSorting = false; });
+  glide = std::make_shared<const Tween>(
+      Tween::MoveLocal(object, localPosition, kGlideSeconds)
+          .Easing(Ease::OutCubic)
+          .Then(*this, [this] { object->Get<Canvas>()->overrideSorting = false; }));
 }
 
 bool Piece::IsTarget(const Collider2D& collider) const {

@@ -1,15 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/scene/event.h"
 #include "platform/scene/object.h"
-#include "platform/scene/tween.h"
 #include "platform/ui/pointer_handlers.h"
 
 namespace brinko {
 class Collider2D;
-}
+class Tween;
+}  // namespace brinko
 
 namespace brinko::kit {
 
@@ -57,7 +58,9 @@ class Piece final : public Component,
   Vec3 home{0};
   Vec3 grip{0};
   bool dragged = false;
-  Tween glide;
+  /// Absent until the first glide. Held apart, so that a file that uses a piece need not see
+  /// tweens; a copy of the piece shares it, as it would share the tween's handle.
+  std::shared_ptr<const Tween> glide;
   /// The targets that it lies on now, and the last one that it came onto, since it was pressed.
   std::vector<Ref<Object>> touching;
   Ref<Object> lastTouched;

@@ -6,6 +6,7 @@
 #include "challenges/framework/level_bar_challenge.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/dealer.h"
+#include "challenges/kit/record.h"
 #include "challenges/widgets/sound/audio_player.h"
 #include "content/clips.h"
 #include "core/coins_controller.h"

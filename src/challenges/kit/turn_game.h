@@ -5,7 +5,6 @@
 
 #include "challenges/framework/level.h"
 #include "challenges/kit/base_game.h"
-#include "challenges/kit/record.h"
 #include "content/vfs.h"
 #include "platform/scene/ready_ahead.h"
 
@@ -14,6 +13,7 @@ class Canvas;
 class CanvasGroup;
 enum class HHMode;
 class Sprite;
+class UniqueCard;
 }  // namespace brinko
 
 namespace brinko::kit {

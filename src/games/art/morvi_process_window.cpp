@@ -12,6 +12,7 @@
 #include "platform/scene/rect_transform.h"
 #include "platform/ui/button.h"
 #include "shell/companion_lines.h"
+#include "shell/speak.h"
 #include "theme/controls.h"
 #include "theme/palette.h"
 #include "theme/surfaces.h"

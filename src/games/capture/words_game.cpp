@@ -1,6 +1,7 @@
 #include "games/capture/words_game.h"
 
 #include "challenges/kit/banner.h"
+#include "challenges/kit/record.h"
 #include "challenges/kit/turn_game.h"
 #include "core/texts.h"
 #include "platform/base/log.h"

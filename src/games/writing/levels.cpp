@@ -3,6 +3,7 @@
 #include "challenges/framework/companion/companion_in_canvas.h"
 #include "challenges/kit/level_bar.h"
 #include "challenges/kit/praise.h"
+#include "challenges/kit/record.h"
 #include "challenges/kit/session.h"
 #include "content/clips.h"
 #include "content/word_assets.h"

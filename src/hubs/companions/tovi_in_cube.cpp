@@ -2,6 +2,7 @@
 
 #include "challenges/kit/words/character_look.h"
 #include "content/content_lookup.h"
+#include "platform/audio/audio_clip.h"
 #include "theme/theme.h"
 
 namespace brinko {

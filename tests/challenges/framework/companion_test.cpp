@@ -12,6 +12,7 @@
 #include "core/setting_keys.h"
 #include "core/texts.h"
 #include "platform/storage/settings.h"
+#include "shell/speak.h"
 #include "tests/challenges/framework/challenge_fixture.h"
 #include "tests/support/expected_errors.h"
 

@@ -5,6 +5,7 @@
 #include "challenges/kit/syllables/syllable_controller.h"
 #include "challenges/kit/syllables/word_syllabe_view.h"
 #include "core/language.h"
+#include "platform/scene/object_template.h"
 #include "platform/scene/rect_transform.h"
 #include "platform/ui/canvas.h"
 #include "tools/drive/driver/driver.h"

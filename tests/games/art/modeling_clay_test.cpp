@@ -23,6 +23,7 @@
 #include "platform/tracking/tracker.h"
 #include "platform/tracking/tracking_camera.h"
 #include "platform/ui/queries.h"
+#include "shell/speak.h"
 #include "theme/filmed_loop.h"
 #include "theme/view_3d.h"
 #include "tools/drive/driver/sight.h"

@@ -3,6 +3,7 @@
 #include "challenges/framework/answers.h"
 #include "games/syllables/same_final/same_final_1.h"
 #include "games/syllables/same_final/same_final_2.h"
+#include "platform/audio/audio_source.h"
 #include "tests/games/syllables/syllable_games.h"
 
 namespace brinko {

@@ -1,5 +1,6 @@
 #include "challenges/kit/syllables/syllable_bucket.h"
 #include "games/syllable_building/classify_words/classify_words.h"
+#include "platform/scene/tween.h"
 #include "platform/ui/canvas_group.h"
 #include "tools/drive/play/player.h"
 

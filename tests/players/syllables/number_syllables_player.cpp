@@ -1,5 +1,6 @@
 #include "challenges/kit/syllables/syllable_bucket.h"
 #include "games/syllables/number_syllables/number_syllables.h"
+#include "platform/scene/tween.h"
 #include "platform/ui/canvas_group.h"
 #include "tools/drive/play/player.h"
 

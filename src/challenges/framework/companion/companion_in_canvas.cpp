@@ -11,6 +11,7 @@
 #include "platform/ui/event_trigger.h"
 #include "platform/ui/image.h"
 #include "shell/companion_lines.h"
+#include "shell/speak.h"
 #include "theme/filmed_loop.h"
 #include "theme/view_3d.h"
 

@@ -4,7 +4,6 @@
 
 #include "content/experience.h"
 #include "platform/physics/handlers.h"
-#include "shell/speak.h"
 #include "theme/place.h"
 
 namespace brinko {
@@ -13,6 +12,7 @@ namespace theme {
 class FilmedLoop;
 }  // namespace theme
 class Model;
+class Speak;
 
 class CompanionAccesoriesSwitcher;
 

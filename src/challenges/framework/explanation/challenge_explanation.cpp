@@ -9,6 +9,7 @@
 #include "core/texts.h"
 #include "platform/render/ahead.h"
 #include "platform/ui/tweens.h"
+#include "shell/speak.h"
 #include "theme/theme.h"
 
 namespace brinko {

@@ -5,6 +5,7 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/scene/easing.h"
 #include "platform/scene/rect_transform.h"
+#include "platform/scene/tween.h"
 #include "theme/theme.h"
 
 namespace brinko {

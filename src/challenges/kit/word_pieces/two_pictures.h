@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "challenges/cards/card_rows.h"
 #include "challenges/kit/turn_game.h"
 #include "challenges/kit/word_pieces/animated_scale_hl.h"
 #include "platform/audio/audio_source.h"

@@ -3,11 +3,11 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/turn_game.h"
 #include "challenges/templates/capture/object_bubble.h"
-#include "platform/scene/scenes.h"
 #include "theme/art.h"
 
 namespace brinko {
 class ObjectTemplate;
+class Scene;
 class SpaceGuide;
 }  // namespace brinko
 

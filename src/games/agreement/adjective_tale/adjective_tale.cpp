@@ -10,6 +10,7 @@
 #include "platform/device/gallery.h"
 #include "platform/render/frame.h"
 #include "platform/render/image_codec.h"
+#include "platform/scene/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"

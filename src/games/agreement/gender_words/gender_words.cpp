@@ -9,6 +9,7 @@
 #include "games/agreement/buckets.h"
 #include "platform/base/random.h"
 #include "platform/scene/easing.h"
+#include "platform/scene/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"

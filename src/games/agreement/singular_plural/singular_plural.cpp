@@ -8,6 +8,7 @@
 #include "games/agreement/buckets.h"
 #include "platform/base/random.h"
 #include "platform/scene/easing.h"
+#include "platform/scene/tween.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"
 #include "platform/ui/linear_layout.h"

@@ -10,6 +10,7 @@
 #include "platform/base/random.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/input_field.h"

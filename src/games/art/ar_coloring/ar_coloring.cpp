@@ -4,6 +4,7 @@
 
 #include "ar/brinko_ar_controller.h"
 #include "challenges/kit/banner.h"
+#include "challenges/kit/record.h"
 #include "core/brinko_info.h"
 #include "core/complexity.h"
 #include "core/language.h"

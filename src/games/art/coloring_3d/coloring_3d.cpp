@@ -5,6 +5,7 @@
 #include "ar/brinko_ar_controller.h"
 #include "backend/rest_morvi.h"
 #include "challenges/kit/banner.h"
+#include "challenges/kit/record.h"
 #include "challenges/kit/session.h"
 #include "core/brinko_info.h"
 #include "core/complexity.h"

@@ -5,6 +5,7 @@
 #include "ar/content_choices.h"
 #include "challenges/kit/level_bar.h"
 #include "challenges/kit/praise.h"
+#include "challenges/kit/record.h"
 #include "challenges/kit/session.h"
 #include "content/clips.h"
 #include "content/content_lookup.h"

@@ -9,6 +9,7 @@
 #include "challenges/kit/held_ready.h"
 #include "challenges/kit/level_bar.h"
 #include "challenges/kit/praise.h"
+#include "challenges/kit/record.h"
 #include "challenges/kit/session.h"
 #include "core/brinko_info.h"
 #include "core/complexity.h"

@@ -1,5 +1,6 @@
 #include "games/art/painting/template_draw_option.h"
 
+#include "challenges/kit/record.h"
 #include "games/art/painting/painting_frame.h"
 #include "platform/base/log.h"
 #include "platform/render/sprite.h"

@@ -4,6 +4,7 @@
 #include "challenges/kit/held_ready.h"
 #include "challenges/kit/level_bar.h"
 #include "challenges/kit/praise.h"
+#include "challenges/kit/record.h"
 #include "challenges/kit/session.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "content/word_objects.h"

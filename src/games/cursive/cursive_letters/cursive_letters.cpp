@@ -4,6 +4,7 @@
 #include "challenges/kit/banner.h"
 #include "challenges/kit/held_ready.h"
 #include "challenges/kit/level_bar.h"
+#include "challenges/kit/record.h"
 #include "challenges/kit/session.h"
 #include "challenges/kit/variants.h"
 #include "content/clips.h"

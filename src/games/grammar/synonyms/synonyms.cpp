@@ -5,6 +5,7 @@
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "core/texts.h"
 #include "platform/scene/easing.h"
+#include "platform/scene/tween.h"
 #include "theme/art.h"
 #include "theme/layouts.h"
 #include "theme/palette.h"

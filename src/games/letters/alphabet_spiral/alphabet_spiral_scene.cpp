@@ -3,6 +3,7 @@
 #include "challenges/kit/game.h"
 #include "content/vfs.h"
 #include "games/letters/alphabet_spiral/alphabet_spiral.h"
+#include "platform/audio/audio_source.h"
 #include "platform/model/model.h"
 #include "platform/render/camera.h"
 #include "theme/art.h"

@@ -6,6 +6,7 @@
 #include "challenges/kit/banner.h"
 #include "challenges/kit/level_bar.h"
 #include "challenges/kit/praise.h"
+#include "challenges/kit/record.h"
 #include "challenges/widgets/helpers/lerp_utils.h"
 #include "content/clips.h"
 #include "core/complexity.h"

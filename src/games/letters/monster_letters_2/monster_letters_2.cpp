@@ -4,6 +4,7 @@
 
 #include "challenges/kit/banner.h"
 #include "challenges/kit/level_bar.h"
+#include "challenges/kit/record.h"
 #include "challenges/kit/session.h"
 #include "challenges/widgets/helpers/lerp_utils.h"
 #include "content/clips.h"

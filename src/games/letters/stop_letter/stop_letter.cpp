@@ -4,6 +4,7 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/level_bar.h"
 #include "challenges/kit/praise.h"
+#include "challenges/kit/record.h"
 #include "challenges/kit/session.h"
 #include "challenges/kit/variants.h"
 #include "challenges/widgets/sound/audio_player.h"

@@ -1,6 +1,7 @@
 #include "games/music/runner/run_notes.h"
 
 #include "challenges/kit/praise.h"
+#include "challenges/kit/record.h"
 #include "content/word_assets.h"
 #include "core/language.h"
 #include "games/music/runner/notes_runner.h"

@@ -9,6 +9,7 @@
 #include "challenges/kit/turn_game.h"
 #include "content/clips.h"
 #include "core/texts.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/button.h"

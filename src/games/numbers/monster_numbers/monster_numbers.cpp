@@ -15,6 +15,7 @@
 #include "platform/scene/object_template.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
+#include "platform/scene/tween.h"
 #include "platform/ui/image.h"
 #include "theme/art.h"
 #include "theme/layouts.h"

@@ -2,6 +2,7 @@
 
 #include "challenges/cards/card_rows.h"
 #include "challenges/kit/variants.h"
+#include "platform/scene/scene_builder.h"
 
 namespace brinko::pets {
 

@@ -1,6 +1,7 @@
 #include "games/pets/pet_quiz/pet_quiz.h"
 
 #include "challenges/kit/board.h"
+#include "challenges/kit/record.h"
 #include "challenges/kit/turn_game.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "core/texts.h"

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "challenges/cards/card_rows.h"
 #include "challenges/kit/answer_cards.h"
 #include "challenges/kit/word_game/word_game.h"
 #include "challenges/kit/word_game/word_rounds.h"

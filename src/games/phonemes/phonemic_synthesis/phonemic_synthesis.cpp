@@ -12,6 +12,7 @@
 #include "platform/animation/animator.h"
 #include "platform/base/random.h"
 #include "platform/scene/time.h"
+#include "platform/scene/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "theme/art.h"

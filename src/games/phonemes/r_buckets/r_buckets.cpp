@@ -8,6 +8,7 @@
 #include "content/word_objects.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
+#include "platform/scene/tween.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/label.h"
 #include "theme/art.h"

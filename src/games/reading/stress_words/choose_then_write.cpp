@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "challenges/cards/card_rows.h"
 #include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/turn_game.h"

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "challenges/cards/card_rows.h"
 #include "challenges/kit/dealer.h"
 #include "challenges/kit/syllables/syl_word.h"
 #include "challenges/kit/syllables/word_pill.h"

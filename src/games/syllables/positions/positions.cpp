@@ -10,6 +10,7 @@
 #include "challenges/widgets/answers/challenge_card.h"
 #include "core/app_modes.h"
 #include "core/texts.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 #include "platform/scene/easing.h"
 #include "platform/scene/rect_transform.h"
