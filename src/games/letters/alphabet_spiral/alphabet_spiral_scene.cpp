@@ -5,6 +5,8 @@
 #include "games/letters/alphabet_spiral/alphabet_spiral.h"
 #include "platform/model/model.h"
 #include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/label.h"
 #include "theme/art.h"
 #include "theme/controls.h"
 #include "theme/surfaces.h"
