@@ -16,6 +16,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "theme/art.h"
 #include "theme/layouts.h"
 #include "theme/palette.h"
