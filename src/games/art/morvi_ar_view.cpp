@@ -7,6 +7,7 @@
 #include "core/brinko_info.h"
 #include "games/art/album.h"
 #include "platform/animation/animation_clip.h"
+#include "platform/animation/animator.h"
 #include "platform/animation/animator_controller.h"
 #include "platform/text/text_style.h"
 #include "platform/ui/button.h"

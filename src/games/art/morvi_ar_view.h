@@ -1,11 +1,14 @@
 #pragma once
 
-#include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/text.h"
 #include "platform/scene/component.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
+
+namespace brinko {
+class Animator;
+}  // namespace brinko
 
 namespace brinko::art {
 

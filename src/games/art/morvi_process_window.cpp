@@ -1,6 +1,7 @@
 #include "games/art/morvi_process_window.h"
 
 #include "backend/rest_morvi.h"
+#include "challenges/framework/companion/companion_in_canvas.h"
 #include "challenges/kit/banner.h"
 #include "challenges/kit/turn_game.h"
 #include "core/brinko_info.h"

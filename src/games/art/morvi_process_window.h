@@ -3,11 +3,14 @@
 #include <string>
 
 #include "backend/endpoint.h"
-#include "challenges/framework/companion/companion_in_canvas.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/label.h"
 #include "theme/place.h"
+
+namespace brinko {
+class Companion_In_Canvas;
+}  // namespace brinko
 
 namespace brinko::art {
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "challenges/kit/game.h"
-#include "challenges/kit/turn_game.h"
 #include "challenges/templates/capture/capture_game.h"
 #include "core/modes.h"
 

@@ -11,12 +11,12 @@
 #include "content/vfs.h"
 #include "drawing/tracing/checkmarks.h"
 #include "drawing/tracing/dynamic_free_tracing.h"
-#include "drawing/tracing/funny_dots.h"
 #include "drawing/tracing/tracing_surface.h"
 #include "platform/ui/canvas_group.h"
 
 namespace brinko {
 
+class FunnyDots;
 class UIGridGeneric;
 
 namespace cursive {

@@ -2,6 +2,7 @@
 
 #include "challenges/kit/game.h"
 #include "content/content_lookup.h"
+#include "drawing/widgets/progress/linear_progress_bar.h"
 #include "games/shapes/paper.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/rect_transform.h"

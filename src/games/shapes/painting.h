@@ -4,7 +4,10 @@
 
 #include "drawing/surfaces/brush_drawer.h"
 #include "drawing/surfaces/draw_in_texture.h"
-#include "drawing/widgets/progress/linear_progress_bar.h"
+
+namespace brinko {
+class LinearProgressBar;
+}  // namespace brinko
 
 namespace brinko::shapes {
 

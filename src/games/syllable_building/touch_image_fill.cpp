@@ -1,6 +1,7 @@
 #include "games/syllable_building/touch_image_fill.h"
 
 #include "content/clips.h"
+#include "platform/audio/audio_source.h"
 #include "platform/input/input.h"
 #include "platform/scene/time.h"
 

@@ -1,9 +1,12 @@
 #pragma once
 
-#include "platform/audio/audio_source.h"
 #include "platform/scene/event.h"
 #include "platform/ui/image.h"
 #include "platform/ui/pointer_handlers.h"
+
+namespace brinko {
+class AudioSource;
+}  // namespace brinko
 
 namespace brinko::syllable_building {
 

@@ -5,6 +5,7 @@
 #include "challenges/kit/word_table/word_table.h"
 #include "content/word_objects.h"
 #include "platform/scene/rect_transform.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "theme/place.h"

@@ -6,9 +6,12 @@
 #include "challenges/kit/syllables/syllable_controller.h"
 #include "challenges/kit/word_pieces/tile_row.h"
 #include "content/vfs.h"
-#include "platform/ui/button.h"
 #include "theme/place.h"
 #include "theme/view_3d.h"
+
+namespace brinko {
+class Button;
+}  // namespace brinko
 
 namespace brinko::syllable_building {
 

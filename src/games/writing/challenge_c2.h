@@ -9,13 +9,14 @@
 #include "challenges/kit/turn_game.h"
 #include "content/vfs.h"
 #include "core/records/activity_info.h"
-#include "drawing/challenges/ui_button_phonetic_sound.h"
 #include "drawing/surfaces/shape_info.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "platform/scene/ready_ahead.h"
-#include "platform/ui/canvas.h"
 
 namespace brinko {
+
+class Canvas;
+class UIButtonPhoneticSound;
 
 /// The letter-writing games: the child writes print letters, numbers or shapes with a finger, one
 /// at a time. With the cubes four levels follow one another; a school, or a workbook, first picks

@@ -19,6 +19,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
 #include "shell/speak.h"
 

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "platform/scene/scenes.h"
+namespace brinko {
+class Scene;
+}  // namespace brinko
 
 namespace brinko::writing {
 

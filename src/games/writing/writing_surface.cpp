@@ -11,6 +11,7 @@
 #include "core/glyphs.h"
 #include "core/language.h"
 #include "core/palette.h"
+#include "drawing/challenges/ui_button_phonetic_sound.h"
 #include "drawing/engine/drawer.h"
 #include "games/writing/challenge_c2.h"
 #include "platform/assets/resources.h"

@@ -7,10 +7,13 @@
 #include "challenges/cards/card_rows.h"
 #include "challenges/kit/turn_game.h"
 #include "content/vfs.h"
-#include "platform/audio/audio_source.h"
 #include "platform/scene/ready_ahead.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
+
+namespace brinko {
+class AudioSource;
+}  // namespace brinko
 
 namespace brinko::art {
 

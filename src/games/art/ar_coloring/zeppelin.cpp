@@ -4,6 +4,7 @@
 #include "challenges/kit/game.h"
 #include "core/texts.h"
 #include "games/art/ar_coloring/ar_coloring.h"
+#include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"

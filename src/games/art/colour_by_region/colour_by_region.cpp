@@ -13,12 +13,14 @@
 #include "core/complexity.h"
 #include "core/language.h"
 #include "core/texts.h"
+#include "drawing/widgets/progress/linear_progress_bar.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/scene/easing.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
 #include "shell/main_scene_link.h"
 
 namespace brinko::Challenge_VIS_NAT_1 {

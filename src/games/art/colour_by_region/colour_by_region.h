@@ -8,10 +8,13 @@
 #include "content/vfs.h"
 #include "drawing/surfaces/fill_view.h"
 #include "drawing/widgets/palette/color_palette.h"
-#include "drawing/widgets/progress/linear_progress_bar.h"
 #include "platform/scene/ready_ahead.h"
-#include "platform/ui/canvas_group.h"
 #include "platform/ui/label.h"
+
+namespace brinko {
+class CanvasGroup;
+class LinearProgressBar;
+}  // namespace brinko
 
 namespace brinko::Challenge_VIS_NAT_1 {
 

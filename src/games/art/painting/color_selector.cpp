@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "drawing/engine/canvas.h"
 #include "platform/render/sprite.h"
 
 namespace brinko::art {

@@ -1,9 +1,12 @@
 #pragma once
 
-#include "drawing/engine/canvas.h"
 #include "platform/render/texture.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
+
+namespace brinko {
+class DCanvas;
+}  // namespace brinko
 
 namespace brinko::art {
 

@@ -19,7 +19,10 @@
 #include "platform/render/sprite.h"
 #include "platform/scene/rect_transform.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/label.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/slider.h"
 
 namespace brinko::art {
 namespace {

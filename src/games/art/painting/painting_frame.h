@@ -15,8 +15,11 @@
 #include "platform/base/text.h"
 #include "platform/scene/ready_ahead.h"
 #include "platform/ui/canvas_group.h"
-#include "platform/ui/scroll_view.h"
-#include "platform/ui/slider.h"
+
+namespace brinko {
+class ScrollView;
+class Slider;
+}  // namespace brinko
 
 namespace brinko::art {
 

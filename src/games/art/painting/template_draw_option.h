@@ -6,7 +6,10 @@
 #include "platform/render/texture.h"
 #include "platform/scene/task.h"
 #include "platform/ui/image.h"
-#include "platform/ui/label.h"
+
+namespace brinko {
+class Label;
+}  // namespace brinko
 
 namespace brinko::art {
 

@@ -21,6 +21,7 @@
 #include "platform/scene/object_template.h"
 #include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/queries.h"
 #include "theme/surfaces.h"
 

@@ -10,11 +10,11 @@
 #include "drawing/engine/strokes.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/ready_ahead.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "theme/view_3d.h"
 
 namespace brinko {
+class Canvas;
 class DynamicFreeTracing;
 class FunnyDots;
 class UIGridGeneric;

@@ -8,6 +8,7 @@
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "games/art/pattern_trace/pattern_trace.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "theme/art.h"
 #include "theme/palette.h"
 #include "theme/surfaces.h"

@@ -11,6 +11,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/fitters.h"
 #include "platform/ui/grid_layout.h"
+#include "platform/ui/scroll_view.h"
 #include "shell/sort_orders.h"
 #include "theme/controls.h"
 #include "theme/palette.h"

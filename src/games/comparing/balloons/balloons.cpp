@@ -20,6 +20,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/object_template.h"
 #include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "theme/art.h"
 #include "theme/surfaces.h"
 #include "theme/view_3d.h"

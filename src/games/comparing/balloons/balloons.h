@@ -7,13 +7,13 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/turn_game.h"
 #include "platform/physics/handlers.h"
-#include "platform/ui/label.h"
 
 namespace brinko::theme {
 class View3D;
 }
 namespace brinko {
 class Companion_Tovi;
+class Label;
 class Rigidbody;
 }  // namespace brinko
 

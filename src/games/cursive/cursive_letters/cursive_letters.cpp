@@ -13,6 +13,7 @@
 #include "core/brinko_info.h"
 #include "core/language.h"
 #include "core/texts.h"
+#include "drawing/tracing/funny_dots.h"
 #include "platform/base/text.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"

@@ -12,6 +12,7 @@
 #include "core/app_modes.h"
 #include "core/brinko_info.h"
 #include "core/texts.h"
+#include "drawing/tracing/funny_dots.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "platform/base/log.h"
 #include "platform/base/text.h"

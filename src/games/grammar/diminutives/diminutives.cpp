@@ -9,7 +9,6 @@
 #include "platform/ui/image.h"
 #include "theme/art.h"
 #include "theme/layouts.h"
-#include "theme/place.h"
 
 namespace brinko::diminutives {
 namespace {

@@ -3,7 +3,6 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "platform/base/random.h"
-#include "platform/render/texture.h"
 #include "platform/scene/easing.h"
 #include "platform/scene/rect_transform.h"
 #include "platform/ui/button.h"

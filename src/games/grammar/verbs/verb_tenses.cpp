@@ -3,6 +3,7 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/phrases.h"
+#include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "core/texts.h"
 #include "platform/base/strings.h"
 #include "platform/scene/easing.h"

@@ -4,9 +4,12 @@
 #include "challenges/kit/deck.h"
 #include "challenges/kit/piece.h"
 #include "challenges/kit/turn_game.h"
-#include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "platform/base/text.h"
 #include "platform/ui/label.h"
+
+namespace brinko {
+class UIParticleSystemFX;
+}  // namespace brinko
 
 namespace brinko::verbs {
 

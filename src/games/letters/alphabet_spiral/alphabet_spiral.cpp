@@ -19,9 +19,11 @@
 #include "platform/model/model.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/object.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/time.h"
+#include "platform/ui/label.h"
 #include "platform/ui/queries.h"
 #include "theme/palette.h"
 

@@ -9,12 +9,15 @@
 #include "platform/animation/animator.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/handlers.h"
-#include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/ready_ahead.h"
 #include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/label.h"
+
+namespace brinko {
+class Canvas;
+class Label;
+class MeshRenderer;
+}  // namespace brinko
 
 namespace brinko::alphabet_spiral {
 

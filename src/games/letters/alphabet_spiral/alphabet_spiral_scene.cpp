@@ -6,6 +6,8 @@
 #include "platform/audio/audio_source.h"
 #include "platform/model/model.h"
 #include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/label.h"
 #include "theme/art.h"
 #include "theme/controls.h"
 #include "theme/surfaces.h"

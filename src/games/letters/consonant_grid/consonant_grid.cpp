@@ -25,6 +25,8 @@
 #include "platform/scene/easing.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/label.h"
 #include "platform/ui/tweens.h"
 #include "theme/art.h"
 #include "theme/surfaces.h"

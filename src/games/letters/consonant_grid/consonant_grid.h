@@ -10,9 +10,12 @@
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "games/letters/consonant_grid/consonant_tables.h"
 #include "platform/scene/ready_ahead.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
-#include "platform/ui/label.h"
+
+namespace brinko {
+class Canvas;
+class Label;
+}  // namespace brinko
 
 namespace brinko::consonant_grid {
 

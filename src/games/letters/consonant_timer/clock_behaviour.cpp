@@ -5,6 +5,7 @@
 #include "platform/base/wall_clock.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
+#include "platform/ui/label.h"
 
 namespace brinko::consonant_timer {
 

@@ -2,7 +2,10 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/scene/object.h"
-#include "platform/ui/label.h"
+
+namespace brinko {
+class Label;
+}  // namespace brinko
 
 namespace brinko::consonant_timer {
 

@@ -3,6 +3,7 @@
 #include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/syllables/word_syllabe_view.h"
 #include "challenges/kit/turn_game.h"
 #include "challenges/widgets/answers/challenge_card.h"
 #include "content/word_objects.h"

@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "challenges/kit/answer_cards.h"
-#include "challenges/kit/syllables/word_syllabe_view.h"
 #include "challenges/kit/turn_game.h"
 #include "challenges/widgets/answers/challenge_card.h"
 #include "platform/ui/label.h"
 #include "theme/view_3d.h"
+
+namespace brinko {
+class WordSyllabeView;
+}  // namespace brinko
 
 namespace brinko::final_consonant {
 

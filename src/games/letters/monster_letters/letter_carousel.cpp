@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "challenges/widgets/helpers/lerp_utils.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/scene/rect_transform.h"
 #include "platform/scene/screen.h"
 #include "platform/scene/time.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/endless_scroll.h"
 
 namespace brinko::monster_letters {

@@ -4,13 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/audio_source.h"
 #include "platform/scene/component.h"
 #include "platform/scene/task.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/pointer_handlers.h"
 #include "platform/ui/scroll_view.h"
+
+namespace brinko {
+class AudioSource;
+class Canvas;
+}  // namespace brinko
 
 namespace brinko::monster_letters {
 

@@ -8,16 +8,19 @@
 #include "challenges/kit/pick_then_play.h"
 #include "challenges/kit/turn_game.h"
 #include "challenges/widgets/drag/drag_3d_simple.h"
-#include "challenges/widgets/feedback/fading_ui.h"
 #include "content/vfs.h"
 #include "games/letters/monster_letters/letter_carousel.h"
 #include "games/letters/monster_letters/monster_of_cookies.h"
 #include "games/letters/monster_letters/stars_file.h"
-#include "platform/render/camera.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/ready_ahead.h"
-#include "platform/text/text_3d.h"
 #include "platform/ui/canvas_group.h"
+
+namespace brinko {
+class Camera;
+class FadingUI;
+class Text3D;
+}  // namespace brinko
 
 namespace brinko::monster_letters {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/language.h"
+#include "platform/animation/animator.h"
 #include "platform/base/random.h"
 #include "platform/scene/object.h"
 #include "platform/scene/time.h"

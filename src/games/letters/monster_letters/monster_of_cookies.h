@@ -3,12 +3,15 @@
 #include <vector>
 
 #include "content/vfs.h"
-#include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/color.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/component.h"
 #include "platform/scene/task.h"
+
+namespace brinko {
+class Animator;
+}  // namespace brinko
 
 namespace brinko::monster_letters {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 #include "platform/input/input.h"
 #include "platform/scene/object.h"
@@ -11,6 +12,7 @@
 #include "platform/scene/time.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/linear_layout.h"
 
 namespace brinko::monster_letters_2 {

@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/audio_source.h"
 #include "platform/scene/component.h"
 #include "platform/scene/task.h"
-#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/pointer_handlers.h"
+
+namespace brinko {
+class AudioSource;
+class Image;
+}  // namespace brinko
 
 namespace brinko::monster_letters_2 {
 

@@ -6,7 +6,6 @@
 #include "challenges/cards/card_rows.h"
 #include "challenges/kit/pick_then_play.h"
 #include "challenges/kit/turn_game.h"
-#include "challenges/widgets/sound/audio_player.h"
 #include "content/vfs.h"
 #include "games/letters/monster_letters_2/ml_carousel.h"
 #include "platform/animation/animator.h"
@@ -16,6 +15,10 @@
 #include "platform/scene/ready_ahead.h"
 #include "platform/text/text_3d.h"
 #include "platform/ui/canvas_group.h"
+
+namespace brinko {
+class AudioPlayer;
+}  // namespace brinko
 
 namespace brinko::monster_letters_2 {
 

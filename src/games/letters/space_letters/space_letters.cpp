@@ -10,6 +10,7 @@
 #include "challenges/kit/praise.h"
 #include "challenges/kit/session.h"
 #include "challenges/kit/variants.h"
+#include "challenges/widgets/cameras/space_guide.h"
 #include "content/clips.h"
 #include "content/word_assets.h"
 #include "core/app_modes.h"
@@ -25,6 +26,7 @@
 #include "platform/scene/object_template.h"
 #include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/layout.h"
 
 namespace brinko::space_letters {

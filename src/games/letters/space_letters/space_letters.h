@@ -6,7 +6,6 @@
 #include "challenges/cards/card_rows.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/turn_game.h"
-#include "challenges/widgets/cameras/space_guide.h"
 #include "content/vfs.h"
 #include "core/modes.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
@@ -15,8 +14,12 @@
 #include "platform/physics/handlers.h"
 #include "platform/render/camera.h"
 #include "platform/scene/ready_ahead.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+
+namespace brinko {
+class Canvas;
+class SpaceGuide;
+}  // namespace brinko
 
 namespace brinko::space_letters {
 

@@ -16,6 +16,7 @@
 #include "platform/scene/rect_transform.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/grid_layout.h"
 #include "theme/art.h"
 #include "theme/layouts.h"

@@ -9,10 +9,13 @@
 #include "content/vfs.h"
 #include "games/letters/stop_letter/stop_words.h"
 #include "platform/scene/ready_ahead.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+
+namespace brinko {
+class Canvas;
+}  // namespace brinko
 
 namespace brinko::stop_letter {
 

@@ -12,9 +12,9 @@
 #include "platform/scene/object.h"
 #include "platform/scene/ready_ahead.h"
 #include "platform/scene/task.h"
-#include "platform/ui/canvas.h"
 
 namespace brinko {
+class Canvas;
 class Label;
 class Renderer;
 }  // namespace brinko

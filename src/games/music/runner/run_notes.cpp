@@ -5,6 +5,7 @@
 #include "content/word_assets.h"
 #include "core/language.h"
 #include "games/music/runner/notes_runner.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"

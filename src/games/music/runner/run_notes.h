@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/audio_source.h"
 #include "platform/base/color.h"
 #include "platform/scene/object.h"
+
+namespace brinko {
+class AudioSource;
+}  // namespace brinko
 
 namespace brinko::runner {
 

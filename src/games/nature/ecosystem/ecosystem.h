@@ -6,9 +6,12 @@
 
 #include "challenges/cards/card_rows.h"
 #include "challenges/kit/turn_game.h"
-#include "platform/audio/audio_source.h"
-#include "platform/render/particle_system.h"
 #include "platform/ui/button.h"
+
+namespace brinko {
+class AudioSource;
+class ParticleSystem;
+}  // namespace brinko
 
 namespace brinko::NAT_VIS_1_Ecosystem {
 

@@ -5,6 +5,7 @@
 #include "platform/scene/rect_transform.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/label.h"
 #include "theme/art.h"
 #include "theme/palette.h"
 #include "theme/surfaces.h"

@@ -17,6 +17,7 @@
 #include "platform/scene/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/label.h"
 #include "theme/surfaces.h"
 #include "theme/view_3d.h"
 

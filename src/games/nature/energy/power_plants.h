@@ -10,7 +10,10 @@
 #include "platform/audio/audio_source.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/image.h"
-#include "platform/ui/label.h"
+
+namespace brinko {
+class Label;
+}  // namespace brinko
 
 namespace brinko::NAT_VIS_Sources_Energy_1 {
 

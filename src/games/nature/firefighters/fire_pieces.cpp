@@ -6,9 +6,11 @@
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/render/line_renderer.h"
 #include "platform/render/material.h"
 #include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
+#include "platform/ui/image.h"
 
 namespace brinko::NAT_VIS_Firemans_1 {
 namespace {

@@ -5,9 +5,12 @@
 #include "challenges/widgets/helpers/physics_stepped.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/handlers.h"
-#include "platform/render/line_renderer.h"
 #include "platform/render/particle_system.h"
-#include "platform/ui/image.h"
+
+namespace brinko {
+class Image;
+class LineRenderer;
+}  // namespace brinko
 
 namespace brinko::NAT_VIS_Firemans_1 {
 

@@ -5,7 +5,10 @@
 #include "challenges/kit/turn_game.h"
 #include "games/nature/firefighters/fire_pieces.h"
 #include "platform/audio/audio_source.h"
-#include "platform/ui/label.h"
+
+namespace brinko {
+class Label;
+}  // namespace brinko
 
 namespace brinko::NAT_VIS_Firemans_1 {
 

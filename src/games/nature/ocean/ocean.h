@@ -8,7 +8,10 @@
 #include "challenges/kit/turn_game.h"
 #include "games/nature/ocean/ocean_pieces.h"
 #include "platform/ui/button.h"
-#include "platform/ui/image.h"
+
+namespace brinko {
+class Image;
+}  // namespace brinko
 
 namespace brinko::NAT_KIN_Recycle_Ocean_1 {
 

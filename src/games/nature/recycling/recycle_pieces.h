@@ -5,10 +5,13 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/physics/handlers.h"
-#include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/scene/object.h"
 #include "platform/text/text_3d.h"
+
+namespace brinko {
+class Camera;
+}  // namespace brinko
 
 namespace brinko::NAT_KIN_1_Recycle {
 

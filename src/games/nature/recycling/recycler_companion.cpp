@@ -1,6 +1,7 @@
 #include "games/nature/recycling/recycler_companion.h"
 
 #include "games/nature/recycling/island_layout.h"
+#include "platform/animation/animator.h"
 #include "platform/scene/time.h"
 
 namespace brinko::NAT_KIN_1_Recycle {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "challenges/kit/state_stack.h"
-#include "platform/animation/animator.h"
+
+namespace brinko {
+class Animator;
+}  // namespace brinko
 
 namespace brinko::NAT_KIN_1_Recycle {
 

@@ -16,6 +16,7 @@
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/scene/rect_transform.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "shell/hand_hint.h"
 #include "theme/art.h"

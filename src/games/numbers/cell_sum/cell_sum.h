@@ -7,7 +7,10 @@
 #include "content/vfs.h"
 #include "games/numbers/cell_sum/cells.h"
 #include "platform/scene/ready_ahead.h"
-#include "platform/ui/canvas.h"
+
+namespace brinko {
+class Canvas;
+}  // namespace brinko
 
 namespace brinko::cell_sum {
 

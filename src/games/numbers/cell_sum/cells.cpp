@@ -8,6 +8,7 @@
 #include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "platform/ui/queries.h"
 #include "theme/place.h"
 

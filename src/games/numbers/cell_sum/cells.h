@@ -2,8 +2,11 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/scene/object.h"
-#include "platform/ui/label.h"
 #include "platform/ui/pointer_handlers.h"
+
+namespace brinko {
+class Label;
+}  // namespace brinko
 
 namespace brinko::cell_sum {
 

@@ -14,6 +14,7 @@
 #include "platform/render/sprite.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout.h"
+#include "platform/ui/label.h"
 #include "shell/hand_hint.h"
 #include "theme/art.h"
 #include "theme/controls.h"

@@ -13,11 +13,11 @@
 #include "platform/scene/task.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
-#include "platform/ui/label.h"
 
 namespace brinko {
 class Companion_Tovi;
-}
+class Label;
+}  // namespace brinko
 
 namespace brinko::count_tens {
 

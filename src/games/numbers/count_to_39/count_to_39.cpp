@@ -9,6 +9,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "shell/hand_hint.h"
 #include "theme/art.h"
 #include "theme/controls.h"

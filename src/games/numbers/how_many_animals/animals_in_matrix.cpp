@@ -6,6 +6,7 @@
 
 #include "content/clips.h"
 #include "content/content_lookup.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/object_template.h"

@@ -5,10 +5,13 @@
 
 #include "content/vfs.h"
 #include "core/modes.h"
-#include "platform/audio/audio_source.h"
 #include "platform/physics/handlers.h"
 #include "platform/scene/object.h"
 #include "platform/scene/object_template.h"
+
+namespace brinko {
+class AudioSource;
+}  // namespace brinko
 
 namespace brinko::how_many_animals {
 

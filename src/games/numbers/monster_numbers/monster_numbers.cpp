@@ -17,6 +17,7 @@
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "theme/art.h"
 #include "theme/layouts.h"
 #include "theme/palette.h"

@@ -9,7 +9,10 @@
 #include "platform/scene/component.h"
 #include "platform/scene/object.h"
 #include "platform/scene/task.h"
-#include "platform/ui/label.h"
+
+namespace brinko {
+class Label;
+}  // namespace brinko
 
 namespace brinko::monster_numbers {
 

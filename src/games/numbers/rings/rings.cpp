@@ -14,6 +14,8 @@
 #include "core/app_modes.h"
 #include "core/complexity.h"
 #include "games/numbers/rings/ring_pieces.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/input/input.h"

@@ -6,11 +6,14 @@
 
 #include "challenges/kit/turn_game.h"
 #include "content/vfs.h"
-#include "platform/animation/animator.h"
-#include "platform/audio/audio_source.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/ready_ahead.h"
+
+namespace brinko {
+class Animator;
+class AudioSource;
+}  // namespace brinko
 
 namespace brinko::rings {
 

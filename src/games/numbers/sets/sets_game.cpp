@@ -13,6 +13,7 @@
 #include "platform/scene/object_template.h"
 #include "platform/scene/rect_transform.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/tweens.h"
 #include "theme/layouts.h"

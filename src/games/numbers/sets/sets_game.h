@@ -8,13 +8,13 @@
 #include "challenges/kit/dealer.h"
 #include "challenges/kit/turn_game.h"
 #include "content/vfs.h"
-#include "platform/ui/canvas_group.h"
 #include "platform/ui/label.h"
 #include "theme/view_3d.h"
 
 namespace brinko {
+class CanvasGroup;
 class UIParticleSystemFX;
-}
+}  // namespace brinko
 
 namespace brinko::sets {
 

@@ -9,7 +9,6 @@
 #include "hubs/pets/pet_realistic.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/strings.h"
-#include "platform/scene/object_template.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"

@@ -8,7 +8,6 @@
 #include "challenges/kit/word_table/word_table.h"
 #include "challenges/kit/words/letters_3d.h"
 #include "core/country.h"
-#include "core/texts.h"
 #include "platform/animation/animator.h"
 #include "platform/base/random.h"
 #include "platform/scene/time.h"

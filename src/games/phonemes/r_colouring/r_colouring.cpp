@@ -9,7 +9,6 @@
 #include "platform/render/texture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "platform/ui/label.h"
 #include "theme/art.h"
 #include "theme/palette.h"
 #include "theme/press_effect.h"

@@ -9,7 +9,6 @@
 #include "platform/base/random.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "platform/ui/label.h"
 #include "shell/hand_hint.h"
 #include "theme/art.h"
 #include "theme/palette.h"

@@ -16,7 +16,6 @@
 #include "theme/art.h"
 #include "theme/layouts.h"
 #include "theme/palette.h"
-#include "theme/place.h"
 #include "theme/surfaces.h"
 
 namespace brinko::complete_word {

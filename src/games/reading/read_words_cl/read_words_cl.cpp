@@ -11,7 +11,6 @@
 #include "theme/art.h"
 #include "theme/layouts.h"
 #include "theme/palette.h"
-#include "theme/place.h"
 #include "theme/surfaces.h"
 
 namespace brinko::read_words_cl {

@@ -6,7 +6,6 @@
 #include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
-#include "challenges/kit/turn_game.h"
 #include "challenges/widgets/keyboard/screen_keyboard.h"
 #include "core/texts.h"
 #include "games/reading/crossword/crossword_engine.h"

@@ -8,7 +8,6 @@
 #include "platform/base/random.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/time.h"
-#include "platform/scene/world.h"
 
 namespace brinko::courtesy {
 

@@ -2,7 +2,6 @@
 
 #include "challenges/kit/banner.h"
 #include "challenges/kit/praise.h"
-#include "challenges/kit/turn_game.h"
 #include "core/language.h"
 #include "games/social/courtesy/actions.h"
 #include "games/social/courtesy/answer_bubbles.h"

@@ -8,7 +8,6 @@
 #include "challenges/kit/praise.h"
 #include "challenges/kit/scene_chain.h"
 #include "core/complexity.h"
-#include "core/language.h"
 #include "core/texts.h"
 #include "games/social/courtesy/actions.h"
 #include "platform/animation/animator.h"

@@ -1,5 +1,6 @@
 #include "games/social/magic_words/bedroom_level.h"
 
+#include "content/vfs.h"
 #include "platform/base/color.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/time.h"

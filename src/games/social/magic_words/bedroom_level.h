@@ -3,12 +3,12 @@
 #include <functional>
 #include <vector>
 
-#include "content/vfs.h"
 #include "games/social/courtesy/sequence.h"
 #include "platform/scene/object.h"
 
 namespace brinko {
 class Image;
+class VFS;
 }  // namespace brinko
 
 namespace brinko::courtesy {

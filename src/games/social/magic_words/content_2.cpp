@@ -9,7 +9,6 @@
 #include "games/social/magic_words/level2.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
-#include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/scene/object_template.h"
 #include "platform/ui/button.h"

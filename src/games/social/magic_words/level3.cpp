@@ -6,7 +6,6 @@
 #include "games/social/courtesy/actions.h"
 #include "games/social/courtesy/characters.h"
 #include "games/social/courtesy/scene_audio.h"
-#include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"

@@ -25,7 +25,7 @@
 #include "platform/base/random.h"
 #include "platform/storage/json.h"
 #include "platform/ui/button.h"
-#include "platform/ui/label.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/linear_layout.h"
 #include "theme/art.h"
 #include "theme/layouts.h"

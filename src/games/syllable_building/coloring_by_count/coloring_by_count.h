@@ -14,7 +14,6 @@
 #include "platform/audio/audio_source.h"
 #include "platform/render/texture.h"
 #include "platform/scene/ready_ahead.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 
@@ -22,6 +21,7 @@ namespace brinko {
 namespace kit {
 class Dealer;
 }
+class Canvas;
 class LinearProgressBar;
 class UIGridGeneric;
 namespace Challenge_VIS_NAT_1 {

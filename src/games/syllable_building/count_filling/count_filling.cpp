@@ -20,6 +20,7 @@
 #include "platform/base/random.h"
 #include "platform/input/input.h"
 #include "platform/scene/rect_transform.h"
+#include "platform/ui/button.h"
 #include "platform/ui/linear_layout.h"
 #include "platform/ui/mask.h"
 #include "platform/ui/queries.h"

@@ -7,7 +7,6 @@
 
 #include "challenges/kit/dealer.h"
 #include "challenges/kit/syllables/syllable_controller.h"
-#include "challenges/kit/turn_game.h"
 #include "challenges/kit/word_game/word_game.h"
 #include "challenges/kit/word_game/word_rounds.h"
 #include "challenges/kit/word_pieces/tile_row.h"

@@ -9,6 +9,7 @@
 #include "platform/base/random.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/label.h"
 #include "theme/palette.h"
 #include "theme/surfaces.h"
 

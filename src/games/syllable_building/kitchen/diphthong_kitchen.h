@@ -5,7 +5,10 @@
 
 #include "challenges/kit/word_game/word_rounds.h"
 #include "games/syllable_building/kitchen/kitchen.h"
-#include "platform/ui/label.h"
+
+namespace brinko {
+class Label;
+}  // namespace brinko
 
 namespace brinko::kitchen {
 

@@ -21,6 +21,7 @@
 #include "platform/storage/json.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout.h"
+#include "platform/ui/label.h"
 #include "theme/art.h"
 #include "theme/layouts.h"
 #include "theme/press_effect.h"

@@ -15,7 +15,10 @@
 #include "platform/scene/event.h"
 #include "platform/scene/task.h"
 #include "platform/ui/image.h"
-#include "platform/ui/label.h"
+
+namespace brinko {
+class Label;
+}  // namespace brinko
 
 namespace brinko::memorice {
 

@@ -9,7 +9,6 @@
 #include "challenges/kit/word_table/word_table.h"
 #include "challenges/templates/capture/capture_game.h"
 #include "challenges/widgets/cameras/sensor_cameras.h"
-#include "content/content_lookup.h"
 #include "content/word_assets.h"
 #include "content/word_objects.h"
 #include "core/texts.h"

@@ -5,6 +5,7 @@
 #include "content/clips.h"
 #include "core/brinko_info.h"
 #include "core/language.h"
+#include "platform/text/text_3d.h"
 #include "shell/companion_lines.h"
 
 namespace brinko::blackboard {

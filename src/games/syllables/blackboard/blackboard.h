@@ -4,7 +4,10 @@
 #include "content/vfs.h"
 #include "games/syllables/blackboard/blackboard_button.h"
 #include "platform/audio/audio_clip.h"
-#include "platform/text/text_3d.h"
+
+namespace brinko {
+class Text3D;
+}  // namespace brinko
 
 namespace brinko::blackboard {
 

@@ -6,6 +6,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/object_template.h"
+#include "platform/text/text_3d.h"
 #include "theme/art.h"
 #include "theme/palette.h"
 

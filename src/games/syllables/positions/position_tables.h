@@ -3,7 +3,6 @@
 #include <span>
 
 #include "challenges/kit/game.h"
-#include "challenges/kit/turn_game.h"
 #include "core/modes.h"
 #include "games/syllables/word_pool.h"
 

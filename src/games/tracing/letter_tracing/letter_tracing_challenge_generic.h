@@ -12,11 +12,11 @@
 #include "drawing/tracing/tracing_surface.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/ready_ahead.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 
 namespace brinko {
 
+class Canvas;
 class Checkmarks;
 class DynamicFreeTracing;
 class FunnyDots;

@@ -11,6 +11,7 @@
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "games/tracing/letter_tracing/letter_tracing_challenge_generic.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "theme/art.h"
 #include "theme/controls.h"
 #include "theme/surfaces.h"
