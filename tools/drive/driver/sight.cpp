@@ -95,11 +95,19 @@ std::optional<Rect> SeenRect3D(Object& object) {
   return std::nullopt;
 }
 
+/// The screen as drawn now, all of it afresh. A frame paints again only where it changed, on the
+/// processor or on GL, which blend a see-through colour a level apart: two pictures to compare are
+/// painted alike, so that they differ only where what they show does.
+Asset<Texture> DrawnAfresh() {
+  Frame::DrawAfresh();
+  Frame::Draw();
+  return Frame::Grab();
+}
+
 /// The two outermost rows or columns along each edge of a frame, as drawn now: left, right,
 /// bottom and top.
 std::array<std::vector<Pixel>, 4> EdgeLines(const Rect& frame) {
-  Frame::Draw();
-  const Asset<Texture> shot = Frame::Grab();
+  const Asset<Texture> shot = DrawnAfresh();
   const int width = shot->Width();
   const glm::ivec2 low = glm::clamp(glm::ivec2(glm::round(frame.min)), 0, width - 1);
   const glm::ivec2 high =
@@ -184,8 +192,7 @@ struct Drawn {
   std::vector<Pixel> pixels;
 };
 Drawn DrawnPixels() {
-  Frame::Draw();
-  const Asset<Texture> shot = Frame::Grab();
+  const Asset<Texture> shot = DrawnAfresh();
   return {shot->Width(), {shot->Pixels().begin(), shot->Pixels().end()}};
 }
 
