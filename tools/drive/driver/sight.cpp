@@ -95,19 +95,15 @@ std::optional<Rect> SeenRect3D(Object& object) {
   return std::nullopt;
 }
 
-/// The screen as drawn now, all of it afresh. A frame paints again only where it changed, on the
-/// processor or on GL, which blend a see-through colour a level apart: two pictures to compare are
-/// painted alike, so that they differ only where what they show does.
-Asset<Texture> DrawnAfresh() {
+/// The two outermost rows or columns along each edge of a frame, as drawn now, all of the screen
+/// afresh: left, right, bottom and top. A frame paints again only where it changed, on the
+/// processor or on GL, which blend a see-through colour a level apart: the two pictures that
+/// `PaintedAtTheEdges` compares are painted alike, so that they differ only where what they show
+/// does.
+std::array<std::vector<Pixel>, 4> EdgeLines(const Rect& frame) {
   Frame::DrawAfresh();
   Frame::Draw();
-  return Frame::Grab();
-}
-
-/// The two outermost rows or columns along each edge of a frame, as drawn now: left, right,
-/// bottom and top.
-std::array<std::vector<Pixel>, 4> EdgeLines(const Rect& frame) {
-  const Asset<Texture> shot = DrawnAfresh();
+  const Asset<Texture> shot = Frame::Grab();
   const int width = shot->Width();
   const glm::ivec2 low = glm::clamp(glm::ivec2(glm::round(frame.min)), 0, width - 1);
   const glm::ivec2 high =
@@ -192,7 +188,8 @@ struct Drawn {
   std::vector<Pixel> pixels;
 };
 Drawn DrawnPixels() {
-  const Asset<Texture> shot = DrawnAfresh();
+  Frame::Draw();
+  const Asset<Texture> shot = Frame::Grab();
   return {shot->Width(), {shot->Pixels().begin(), shot->Pixels().end()}};
 }
 
