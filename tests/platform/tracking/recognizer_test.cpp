@@ -166,6 +166,80 @@ TEST(Recognizer, NeitherFindsNorFollowsAnUnknownTargetWithTheSameSubject) {
   }
 }
 
+// A still picture is searched until nothing more can be found in it: the pages of a book held
+// open or laid side by side, a small one beside a large one before a poster, and steep ones that
+// only a stretched view finds once the others are known.
+TEST(Recognizer, FindsEveryPageInAStillPictureOfSeveral) {
+  const std::vector<std::string> names{"marker_zuq2_73_lion", "marker_jqv1_bee",
+                                       "marker_vkt45_ant_red", "marker_kvy3_116_count_tens",
+                                       "marker_dxq1s_85_pencil"};
+  TargetDatabase pages;
+  for (TargetModel& target : drive::PackedTargets().targets) {
+    if (std::ranges::count(names, target.name)) pages.targets.push_back(std::move(target));
+  }
+  ASSERT_EQ(pages.targets.size(), names.size());
+  std::vector<Asset<Texture>> pictures;
+  for (const TargetModel& target : pages.targets)
+    pictures.push_back(drive::PackedArtwork(target.name));
+  const auto recognizer = Recognizer::Make();
+  recognizer->SetDatabases({std::make_shared<TargetDatabase>(pages)});
+
+  struct Held {
+    int page;
+    Vec2 centre;
+    float width;
+    float tilt = 0;
+    float tiltAxis = 0;
+    float roll = 0;
+  };
+  const struct {
+    const char* what;
+    bool beforePoster;
+    std::vector<Held> held;
+  } cases[] = {
+      {"a book held open", false, {{0, {190, 240}, 260, 20, 90}, {1, {450, 240}, 260, 20, 270}}},
+      {"three side by side",
+       false,
+       {{4, {110, 250}, 190, 0, 0, -4}, {0, {320, 240}, 190}, {2, {530, 230}, 190, 10, 90, 6}}},
+      {"a small page beside a large one", true, {{4, {250, 240}, 380}, {3, {560, 240}, 90}}},
+      {"four, one of them small",
+       true,
+       {{0, {120, 240}, 230}, {1, {330, 240}, 230}, {2, {530, 160}, 190}, {3, {560, 400}, 110}}},
+      {"one flat and one steep across",
+       false,
+       {{1, {180, 240}, 250}, {4, {470, 240}, 230, 66, 90}}},
+      {"one steep upright", true, {{4, {240, 240}, 330, 60, 90}, {2, {540, 240}, 150, 60, 0}}},
+      {"one steep aslant", true, {{2, {200, 240}, 300, 64, 45}, {0, {500, 240}, 200, 69, 135}}},
+  };
+  // A page of ours that the tracker does not know, enlarged to fill the frame.
+  const Asset<Texture> poster = drive::PackedArtwork("marker_wyj11_clock_sand")->Resized(640, 480);
+  const Texture table(640, 480, Color::Hex(0xB08B62));
+  uint32_t seed = 0;
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    std::vector<Print> prints;
+    for (const Held& held : each.held) {
+      prints.push_back(Print::Held(pictures[held.page], held.centre, held.width, held.tilt,
+                                   held.tiltAxis, held.roll));
+    }
+    const Texture& backdrop = each.beforePoster ? *poster : table;
+    recognizer->Forget();
+    const auto found = recognizer->ProcessFully(
+        GrayImage::From(*drive::Photograph(backdrop, prints, {.noise = 3, .seed = ++seed})));
+    EXPECT_EQ(found.size(), prints.size());
+    for (size_t index = 0; index < prints.size(); ++index) {
+      const std::string& name = pages.targets[each.held[index].page].name;
+      const auto seen = std::ranges::find(found, name, &Sighting::name);
+      if (seen == found.end()) {
+        ADD_FAILURE() << name << " is not found";
+      } else {
+        EXPECT_LT(prints[index].CornerError(seen->corners), each.held[index].width / 80 + 1)
+            << name;
+      }
+    }
+  }
+}
+
 // A frame is held from one to the next, as a camera's picture is searched and followed: its
 // pictures at each halving, and the evened copies that its views search in, but not the gradients
 // of its levels, which would take four times the memory of the pictures again.
