@@ -8,10 +8,12 @@
 
 #include "platform/net/http.h"
 #include "platform/physics/collider.h"
+#include "platform/render/camera.h"
 #include "platform/render/frame.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/find.h"
+#include "platform/scene/screen.h"
 #include "platform/scene/task.h"
 #include "theme/theme.h"
 #include "theme/view_3d.h"
@@ -148,6 +150,33 @@ TEST(Driver, CountsNothingAtTheEdgesOfAViewThatAFigureInItsMiddleLeavesAlone) {
   EXPECT_EQ(edges.left + edges.right + edges.bottom + edges.top, 0u);
   // Though it paints in the middle of the view.
   EXPECT_GT(PaintedIn(cube, frame), 1000u);
+}
+
+// A camera smooths the edges of what it shows only while it shows a mesh, its backdrop's too: a
+// cube in the middle of the screen is counted as painting nothing at the screen's edges, where the
+// backdrop's stripes run to them.
+TEST(Driver, CountsNothingAtTheEdgesOfTheScreenThatTheOnlyMeshOverABackdropLeavesAlone) {
+  Driver driver;
+  Camera& camera = Object::Create("Camera").Add<Camera>();
+  camera.object->SetPosition({0, 0, -10});
+  // Stripes aslant, a pixel of the screen to a texel, whose stair-stepped edges are smoothed.
+  const glm::ivec2 size(Screen::Size());
+  std::vector<Pixel> stripes(static_cast<size_t>(size.x) * size.y, Pixel::From(theme::kBlue));
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      if ((x + 2 * y) % 16 < 8) stripes[x + static_cast<size_t>(y) * size.x] = Pixel::From(kWhite);
+    }
+  }
+  camera.background = MakeAsset<Texture>(size.x, size.y, std::move(stripes));
+  camera.background->mipmaps = true;
+  Object& cube = Object::Create("Cube");
+  cube.SetLocalEuler({20, 30, 0});
+  cube.Add<MeshRenderer>(PrimitiveMesh(Primitive::Cube), Material::Lit(theme::kRed));
+  driver.Step();
+  const EdgePixels edges = PaintedAtTheEdges(cube);
+  EXPECT_EQ(edges.left + edges.right + edges.bottom + edges.top, 0u);
+  // Though it paints in the middle of the screen.
+  EXPECT_GT(PaintedIn(cube, {Screen::Size() / 2.0f - 10.0f, Vec2(20)}), 100u);
 }
 
 /// What two fingers did to an object, as a pinch-to-scale control would read them frame by frame.

@@ -6,6 +6,8 @@
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/frame.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/find.h"
 #include "platform/scene/rect_transform.h"
@@ -193,18 +195,29 @@ Drawn DrawnPixels() {
   return {shot->Width(), {shot->Pixels().begin(), shot->Pixels().end()}};
 }
 
-/// Turns off what an object draws, renderers and graphics, or back on what it turned off.
+/// Turns off what an object draws, renderers and graphics, or back on what it turned off. Kept in
+/// depth, each of its meshes still stands where it is, drawing no colour: a view whose last mesh
+/// went would no longer smooth its edges, and would show its backdrop otherwise all over.
 class Hidden final {
  public:
-  explicit Hidden(Object& object) {
+  enum class Depth { Gone, Kept };
+
+  explicit Hidden(Object& object, Depth depth = Depth::Gone) {
     for (Object* each : object.Subtree(Search::Active)) {
-      for (const Ref<Renderer>& renderer : each->GetAll<Renderer>())
+      for (const Ref<Renderer>& renderer : each->GetAll<Renderer>()) {
+        if (depth == Depth::Kept && renderer->IsEnabled()) StandIn(*renderer);
         Off(*renderer);
+      }
       for (const Ref<Graphic>& graphic : each->GetAll<Graphic>())
         Off(*graphic);
     }
   }
   ~Hidden() {
+    for (const Ref<MeshRenderer>& stand : standIns) {
+      if (!stand) continue;
+      stand->SetEnabled(false);
+      stand->DestroyComponent();
+    }
     for (const Ref<Component>& component : off) {
       if (component) component->SetEnabled(true);
     }
@@ -218,7 +231,23 @@ class Hidden final {
     component.SetEnabled(false);
     off.emplace_back(component);
   }
+  /// The same mesh at the same place, in the same turn, as depth alone.
+  void StandIn(const Renderer& renderer) {
+    const auto* drawn = dynamic_cast<const MeshRenderer*>(&renderer);
+    if (!drawn || !drawn->mesh) return;
+    std::vector<Asset<Material>> materials;
+    for (int index = 0; index < renderer.MaterialCount(); ++index) {
+      materials.push_back(MakeAsset<Material>(*renderer.SharedMaterial(index)));
+      materials.back()->depthOnly = true;
+    }
+    MeshRenderer& stand = renderer.object->Add<MeshRenderer>(drawn->mesh);
+    stand.SetMaterials(materials);
+    stand.blendShapeWeight = drawn->blendShapeWeight;
+    stand.sortingOrder = drawn->sortingOrder;
+    standIns.emplace_back(stand);
+  }
   std::vector<Ref<Component>> off;
+  std::vector<Ref<MeshRenderer>> standIns;
 };
 
 bool Matches(const Object& object, std::string_view wanted) {
@@ -244,10 +273,16 @@ size_t PaintedAtTheSides(Object& object) {
 EdgePixels PaintedAtTheEdges(Object& object, std::optional<Rect> frame) {
   const Rect area = frame ? *frame : ScreenArea();
   const std::array<std::vector<Pixel>, 4> with = EdgeLines(area);
-  const bool active = object.IsActiveSelf();
-  object.SetActive(false);
-  const std::array<std::vector<Pixel>, 4> without = EdgeLines(area);
-  object.SetActive(active);
+  std::array<std::vector<Pixel>, 4> without;
+  if (IsElement(object)) {
+    const bool active = object.IsActiveSelf();
+    object.SetActive(false);
+    without = EdgeLines(area);
+    object.SetActive(active);
+  } else {
+    const Hidden hidden(object, Hidden::Depth::Kept);
+    without = EdgeLines(area);
+  }
   std::array<size_t, 4> painted{};
   for (size_t edge = 0; edge < 4; ++edge) {
     for (size_t k = 0; k < with[edge].size(); ++k)

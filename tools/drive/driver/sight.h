@@ -19,8 +19,9 @@ namespace brinko::drive {
 std::optional<Rect> SeenRect(Object& object);
 
 /// How many pixels of the screen's two outermost columns on each side the object paints: those
-/// that change when it is hidden. A 3D figure's `SeenRect` holds its bounds, which are often far
-/// wider than what it paints.
+/// that change when it is hidden, on pictures of the screen painted afresh. A 3D object's meshes
+/// stay, as depth alone, so that its view paints all else as it does with them. A 3D figure's
+/// `SeenRect` holds its bounds, which are often far wider than what it paints.
 size_t PaintedAtTheSides(Object& object);
 
 /// The pixels that an object paints in the two outermost rows or columns along each edge of a
