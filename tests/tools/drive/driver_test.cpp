@@ -152,14 +152,11 @@ TEST(Driver, CountsNothingAtTheEdgesOfAViewThatAFigureInItsMiddleLeavesAlone) {
   EXPECT_GT(PaintedIn(cube, frame), 1000u);
 }
 
-// A camera smooths the edges of what it shows only while it shows a mesh, its backdrop's too: a
-// cube in the middle of the screen is counted as painting nothing at the screen's edges, where the
-// backdrop's stripes run to them.
-TEST(Driver, CountsNothingAtTheEdgesOfTheScreenThatTheOnlyMeshOverABackdropLeavesAlone) {
-  Driver driver;
+/// A camera over stripes aslant, a pixel of the screen to a texel, whose stair-stepped edges are
+/// smoothed only while it shows an opaque mesh.
+void AddCameraOverStripes() {
   Camera& camera = Object::Create("Camera").Add<Camera>();
   camera.object->SetPosition({0, 0, -10});
-  // Stripes aslant, a pixel of the screen to a texel, whose stair-stepped edges are smoothed.
   const glm::ivec2 size(Screen::Size());
   std::vector<Pixel> stripes(static_cast<size_t>(size.x) * size.y, Pixel::From(theme::kBlue));
   for (int y = 0; y < size.y; ++y) {
@@ -169,12 +166,31 @@ TEST(Driver, CountsNothingAtTheEdgesOfTheScreenThatTheOnlyMeshOverABackdropLeave
   }
   camera.background = MakeAsset<Texture>(size.x, size.y, std::move(stripes));
   camera.background->mipmaps = true;
+}
+
+Object& AddCube(Vec3 at, Asset<Material> paint) {
   Object& cube = Object::Create("Cube");
+  cube.SetPosition(at);
   cube.SetLocalEuler({20, 30, 0});
-  cube.Add<MeshRenderer>(PrimitiveMesh(Primitive::Cube), Material::Lit(theme::kRed));
+  cube.Add<MeshRenderer>(PrimitiveMesh(Primitive::Cube), std::move(paint));
+  return cube;
+}
+
+// A camera smooths the edges of what it shows only while it shows an opaque mesh, its backdrop's
+// too: the only cube over the backdrop, in the middle of the screen, is counted as painting
+// nothing at the screen's edges, where the backdrop's stripes run to them, and it and a
+// see-through cube beside it as painting nothing over each other.
+TEST(Driver, CountsWhatTheOnlyMeshOverABackdropPaintsAndNoMore) {
+  Driver driver;
+  AddCameraOverStripes();
+  Object& cube = AddCube({0, 0, 0}, Material::Lit(theme::kRed));
+  Object& glass = AddCube({2, 0, 0}, Material::Unlit(kWhite.WithAlpha(0.5f), {}, BlendMode::Fade));
   driver.Step();
   const EdgePixels edges = PaintedAtTheEdges(cube);
   EXPECT_EQ(edges.left + edges.right + edges.bottom + edges.top, 0u);
+  const Rect screen{Vec2(0), Screen::Size()};
+  EXPECT_EQ(PaintedOver(glass, cube, screen), 0u);
+  EXPECT_EQ(PaintedOver(cube, glass, screen), 0u);
   // Though it paints in the middle of the screen.
   EXPECT_GT(PaintedIn(cube, {Screen::Size() / 2.0f - 10.0f, Vec2(20)}), 100u);
 }

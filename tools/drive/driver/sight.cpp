@@ -184,12 +184,13 @@ bool Reaches(Object& object, Vec2 pixel) {
   return pressed && Related(*pressed, object);
 }
 
-/// The screen drawn now, row 0 at the bottom.
+/// The screen drawn now, all of it afresh, row 0 at the bottom: see `EdgeLines`.
 struct Drawn {
   int width = 0;
   std::vector<Pixel> pixels;
 };
 Drawn DrawnPixels() {
+  Frame::DrawAfresh();
   Frame::Draw();
   const Asset<Texture> shot = Frame::Grab();
   return {shot->Width(), {shot->Pixels().begin(), shot->Pixels().end()}};
@@ -349,7 +350,7 @@ size_t PaintedIn(Object& object, const Rect& area) {
   const Drawn drawn = DrawnPixels();
   std::vector<Pixel> without;
   {
-    const Hidden hidden(object);
+    const Hidden hidden(object, Hidden::Depth::Kept);
     without = DrawnPixels().pixels;
   }
   return CountIn(area, drawn.width, without.size(),
@@ -359,16 +360,23 @@ size_t PaintedIn(Object& object, const Rect& area) {
 size_t PaintedOver(Object& over, Object& under, const Rect& area) {
   const Drawn drawn = DrawnPixels();
   const std::vector<Pixel>& both = drawn.pixels;
+  // Where the one over paints: it stands in depth, hiding what lies behind it.
+  std::vector<Pixel> overInDepth;
+  {
+    const Hidden hiddenOver(over, Hidden::Depth::Kept);
+    overInDepth = DrawnPixels().pixels;
+  }
+  // And where the one under paints once that is gone.
   std::vector<Pixel> withoutOver;
   std::vector<Pixel> withoutEither;
   {
     const Hidden hiddenOver(over);
     withoutOver = DrawnPixels().pixels;
-    const Hidden hiddenUnder(under);
+    const Hidden hiddenUnder(under, Hidden::Depth::Kept);
     withoutEither = DrawnPixels().pixels;
   }
   return CountIn(area, drawn.width, both.size(), [&](size_t at) {
-    return both[at] != withoutOver[at] && withoutOver[at] != withoutEither[at];
+    return both[at] != overInDepth[at] && withoutOver[at] != withoutEither[at];
   });
 }
 
@@ -378,7 +386,7 @@ size_t PaintedPastCorners(Object& object, const Image& panel) {
   const Drawn drawn = DrawnPixels();
   std::vector<Pixel> without;
   {
-    const Hidden hidden(object);
+    const Hidden hidden(object, Hidden::Depth::Kept);
     without = DrawnPixels().pixels;
   }
   // The panel's radii are in its own units; half a pixel more leaves its smoothed edge alone.

@@ -52,7 +52,9 @@ size_t PaintedIn(Object& object, const Rect& area);
 
 /// How many pixels of an area (in screen pixels) an object, UI or 3D, paints over what another
 /// paints there: those that change when the first is hidden and change again when the second is
-/// hidden too. Either is hidden by turning off what it draws, so its tasks go on.
+/// hidden too. Either is hidden by turning off what it draws, so its tasks go on, on pictures of
+/// the screen painted afresh; each is counted with its meshes kept as depth alone, as
+/// `PaintedAtTheSides` counts.
 size_t PaintedOver(Object& over, Object& under, const Rect& area);
 
 /// How many pixels an object paints past the rounded corners of the panel that holds it: those
