@@ -8,11 +8,15 @@
 
 #include "platform/net/http.h"
 #include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/render/frame.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/find.h"
+#include "platform/scene/screen.h"
 #include "platform/scene/task.h"
 #include "theme/theme.h"
+#include "theme/view_3d.h"
 #include "tools/drive/driver/sight.h"
 #include "tools/drive/script.h"
 
@@ -120,6 +124,75 @@ TEST(Driver, CountsWhatAPicturePaintsPastTheRoundedCornersOfItsPanel) {
   // Rounded within the panel's corners, it keeps inside them.
   picture.SetRadius(theme::Units(12));
   EXPECT_EQ(PaintedPastCorners(*picture.object, panel), 0u);
+}
+
+// A frame paints again only where it changed, on the processor or on GL, which blend a see-through
+// colour a level apart: a 3D figure in the middle of its view is counted as painting nothing at
+// the view's edges, however the frames before painted the screen.
+TEST(Driver, CountsNothingAtTheEdgesOfAViewThatAFigureInItsMiddleLeavesAlone) {
+  Driver driver;
+  Scene scene("Test");
+  theme::AddBackdrop(scene, theme::Backdrop::Paper);
+  Object& canvas = *Canvas::CreateOverlay("Canvas").object;
+  // A pail laid aslant in a zone of see-through white, as a bucket dropped there to be poured.
+  Image& zone = theme::AddDropZone(canvas, "Zone", {.w = 120, .h = 120}, theme::kPurple);
+  theme::View3D& view = theme::AddView3D(*zone.object, "View", {.w = 50, .h = 50});
+  view.object->SetEuler({0, 0, 40});
+  Object& cube = view.Stage().AddChild("Cube");
+  cube.Add<MeshRenderer>(PrimitiveMesh(Primitive::Cube), Material::Lit());
+  view.FrameStage(0.5f);
+  driver.Step();
+  const Rect frame = *SeenRect(*view.object);
+  // After a frame that GL painted whole, as the first after a change all over is.
+  Frame::DrawAfresh();
+  Frame::Draw();
+  const EdgePixels edges = PaintedAtTheEdges(cube, frame);
+  EXPECT_EQ(edges.left + edges.right + edges.bottom + edges.top, 0u);
+  // Though it paints in the middle of the view.
+  EXPECT_GT(PaintedIn(cube, frame), 1000u);
+}
+
+/// A camera over stripes aslant, a pixel of the screen to a texel, whose stair-stepped edges are
+/// smoothed only while it shows an opaque mesh.
+void AddCameraOverStripes() {
+  Camera& camera = Object::Create("Camera").Add<Camera>();
+  camera.object->SetPosition({0, 0, -10});
+  const glm::ivec2 size(Screen::Size());
+  std::vector<Pixel> stripes(static_cast<size_t>(size.x) * size.y, Pixel::From(theme::kBlue));
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      if ((x + 2 * y) % 16 < 8) stripes[x + static_cast<size_t>(y) * size.x] = Pixel::From(kWhite);
+    }
+  }
+  camera.background = MakeAsset<Texture>(size.x, size.y, std::move(stripes));
+  camera.background->mipmaps = true;
+}
+
+Object& AddCube(Vec3 at, Asset<Material> paint) {
+  Object& cube = Object::Create("Cube");
+  cube.SetPosition(at);
+  cube.SetLocalEuler({20, 30, 0});
+  cube.Add<MeshRenderer>(PrimitiveMesh(Primitive::Cube), std::move(paint));
+  return cube;
+}
+
+// A camera smooths the edges of what it shows only while it shows an opaque mesh, its backdrop's
+// too: the only cube over the backdrop, in the middle of the screen, is counted as painting
+// nothing at the screen's edges, where the backdrop's stripes run to them, and it and a
+// see-through cube beside it as painting nothing over each other.
+TEST(Driver, CountsWhatTheOnlyMeshOverABackdropPaintsAndNoMore) {
+  Driver driver;
+  AddCameraOverStripes();
+  Object& cube = AddCube({0, 0, 0}, Material::Lit(theme::kRed));
+  Object& glass = AddCube({2, 0, 0}, Material::Unlit(kWhite.WithAlpha(0.5f), {}, BlendMode::Fade));
+  driver.Step();
+  const EdgePixels edges = PaintedAtTheEdges(cube);
+  EXPECT_EQ(edges.left + edges.right + edges.bottom + edges.top, 0u);
+  const Rect screen{Vec2(0), Screen::Size()};
+  EXPECT_EQ(PaintedOver(glass, cube, screen), 0u);
+  EXPECT_EQ(PaintedOver(cube, glass, screen), 0u);
+  // Though it paints in the middle of the screen.
+  EXPECT_GT(PaintedIn(cube, {Screen::Size() / 2.0f - 10.0f, Vec2(20)}), 100u);
 }
 
 /// What two fingers did to an object, as a pinch-to-scale control would read them frame by frame.

@@ -6,6 +6,8 @@
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/frame.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/find.h"
 #include "platform/scene/rect_transform.h"
@@ -95,9 +97,13 @@ std::optional<Rect> SeenRect3D(Object& object) {
   return std::nullopt;
 }
 
-/// The two outermost rows or columns along each edge of a frame, as drawn now: left, right,
-/// bottom and top.
+/// The two outermost rows or columns along each edge of a frame, as drawn now, all of the screen
+/// afresh: left, right, bottom and top. A frame paints again only where it changed, on the
+/// processor or on GL, which blend a see-through colour a level apart: the two pictures that
+/// `PaintedAtTheEdges` compares are painted alike, so that they differ only where what they show
+/// does.
 std::array<std::vector<Pixel>, 4> EdgeLines(const Rect& frame) {
+  Frame::DrawAfresh();
   Frame::Draw();
   const Asset<Texture> shot = Frame::Grab();
   const int width = shot->Width();
@@ -178,29 +184,41 @@ bool Reaches(Object& object, Vec2 pixel) {
   return pressed && Related(*pressed, object);
 }
 
-/// The screen drawn now, row 0 at the bottom.
+/// The screen drawn now, all of it afresh, row 0 at the bottom: see `EdgeLines`.
 struct Drawn {
   int width = 0;
   std::vector<Pixel> pixels;
 };
 Drawn DrawnPixels() {
+  Frame::DrawAfresh();
   Frame::Draw();
   const Asset<Texture> shot = Frame::Grab();
   return {shot->Width(), {shot->Pixels().begin(), shot->Pixels().end()}};
 }
 
-/// Turns off what an object draws, renderers and graphics, or back on what it turned off.
+/// Turns off what an object draws, renderers and graphics, or back on what it turned off. Kept in
+/// depth, each of its meshes still stands where it is, drawing no colour: a view whose last mesh
+/// went would no longer smooth its edges, and would show its backdrop otherwise all over.
 class Hidden final {
  public:
-  explicit Hidden(Object& object) {
+  enum class Depth { Gone, Kept };
+
+  explicit Hidden(Object& object, Depth depth = Depth::Gone) {
     for (Object* each : object.Subtree(Search::Active)) {
-      for (const Ref<Renderer>& renderer : each->GetAll<Renderer>())
+      for (const Ref<Renderer>& renderer : each->GetAll<Renderer>()) {
+        if (depth == Depth::Kept && renderer->IsEnabled()) StandIn(*renderer);
         Off(*renderer);
+      }
       for (const Ref<Graphic>& graphic : each->GetAll<Graphic>())
         Off(*graphic);
     }
   }
   ~Hidden() {
+    for (const Ref<MeshRenderer>& stand : standIns) {
+      if (!stand) continue;
+      stand->SetEnabled(false);
+      stand->DestroyComponent();
+    }
     for (const Ref<Component>& component : off) {
       if (component) component->SetEnabled(true);
     }
@@ -214,7 +232,23 @@ class Hidden final {
     component.SetEnabled(false);
     off.emplace_back(component);
   }
+  /// The same mesh at the same place, in the same turn, as depth alone.
+  void StandIn(const Renderer& renderer) {
+    const auto* drawn = dynamic_cast<const MeshRenderer*>(&renderer);
+    if (!drawn || !drawn->mesh) return;
+    std::vector<Asset<Material>> materials;
+    for (int index = 0; index < renderer.MaterialCount(); ++index) {
+      materials.push_back(MakeAsset<Material>(*renderer.SharedMaterial(index)));
+      materials.back()->depthOnly = true;
+    }
+    MeshRenderer& stand = renderer.object->Add<MeshRenderer>(drawn->mesh);
+    stand.SetMaterials(materials);
+    stand.blendShapeWeight = drawn->blendShapeWeight;
+    stand.sortingOrder = drawn->sortingOrder;
+    standIns.emplace_back(stand);
+  }
   std::vector<Ref<Component>> off;
+  std::vector<Ref<MeshRenderer>> standIns;
 };
 
 bool Matches(const Object& object, std::string_view wanted) {
@@ -240,10 +274,16 @@ size_t PaintedAtTheSides(Object& object) {
 EdgePixels PaintedAtTheEdges(Object& object, std::optional<Rect> frame) {
   const Rect area = frame ? *frame : ScreenArea();
   const std::array<std::vector<Pixel>, 4> with = EdgeLines(area);
-  const bool active = object.IsActiveSelf();
-  object.SetActive(false);
-  const std::array<std::vector<Pixel>, 4> without = EdgeLines(area);
-  object.SetActive(active);
+  std::array<std::vector<Pixel>, 4> without;
+  if (IsElement(object)) {
+    const bool active = object.IsActiveSelf();
+    object.SetActive(false);
+    without = EdgeLines(area);
+    object.SetActive(active);
+  } else {
+    const Hidden hidden(object, Hidden::Depth::Kept);
+    without = EdgeLines(area);
+  }
   std::array<size_t, 4> painted{};
   for (size_t edge = 0; edge < 4; ++edge) {
     for (size_t k = 0; k < with[edge].size(); ++k)
@@ -310,7 +350,7 @@ size_t PaintedIn(Object& object, const Rect& area) {
   const Drawn drawn = DrawnPixels();
   std::vector<Pixel> without;
   {
-    const Hidden hidden(object);
+    const Hidden hidden(object, Hidden::Depth::Kept);
     without = DrawnPixels().pixels;
   }
   return CountIn(area, drawn.width, without.size(),
@@ -320,16 +360,23 @@ size_t PaintedIn(Object& object, const Rect& area) {
 size_t PaintedOver(Object& over, Object& under, const Rect& area) {
   const Drawn drawn = DrawnPixels();
   const std::vector<Pixel>& both = drawn.pixels;
+  // Where the one over paints: it stands in depth, hiding what lies behind it.
+  std::vector<Pixel> overInDepth;
+  {
+    const Hidden hiddenOver(over, Hidden::Depth::Kept);
+    overInDepth = DrawnPixels().pixels;
+  }
+  // And where the one under paints once that is gone.
   std::vector<Pixel> withoutOver;
   std::vector<Pixel> withoutEither;
   {
     const Hidden hiddenOver(over);
     withoutOver = DrawnPixels().pixels;
-    const Hidden hiddenUnder(under);
+    const Hidden hiddenUnder(under, Hidden::Depth::Kept);
     withoutEither = DrawnPixels().pixels;
   }
   return CountIn(area, drawn.width, both.size(), [&](size_t at) {
-    return both[at] != withoutOver[at] && withoutOver[at] != withoutEither[at];
+    return both[at] != overInDepth[at] && withoutOver[at] != withoutEither[at];
   });
 }
 
@@ -339,7 +386,7 @@ size_t PaintedPastCorners(Object& object, const Image& panel) {
   const Drawn drawn = DrawnPixels();
   std::vector<Pixel> without;
   {
-    const Hidden hidden(object);
+    const Hidden hidden(object, Hidden::Depth::Kept);
     without = DrawnPixels().pixels;
   }
   // The panel's radii are in its own units; half a pixel more leaves its smoothed edge alone.

@@ -19,8 +19,9 @@ namespace brinko::drive {
 std::optional<Rect> SeenRect(Object& object);
 
 /// How many pixels of the screen's two outermost columns on each side the object paints: those
-/// that change when it is hidden. A 3D figure's `SeenRect` holds its bounds, which are often far
-/// wider than what it paints.
+/// that change when it is hidden, on pictures of the screen painted afresh. A 3D object's meshes
+/// stay, as depth alone, so that its view paints all else as it does with them. A 3D figure's
+/// `SeenRect` holds its bounds, which are often far wider than what it paints.
 size_t PaintedAtTheSides(Object& object);
 
 /// The pixels that an object paints in the two outermost rows or columns along each edge of a
@@ -51,7 +52,9 @@ size_t PaintedIn(Object& object, const Rect& area);
 
 /// How many pixels of an area (in screen pixels) an object, UI or 3D, paints over what another
 /// paints there: those that change when the first is hidden and change again when the second is
-/// hidden too. Either is hidden by turning off what it draws, so its tasks go on.
+/// hidden too. Either is hidden by turning off what it draws, so its tasks go on, on pictures of
+/// the screen painted afresh; each is counted with its meshes kept as depth alone, as
+/// `PaintedAtTheSides` counts.
 size_t PaintedOver(Object& over, Object& under, const Rect& area);
 
 /// How many pixels an object paints past the rounded corners of the panel that holds it: those
