@@ -116,9 +116,9 @@ void FlowRecognizer::Search() {
     std::erase_if(tracks, [&](const Track& other) {
       return other.misses > 0 && other.placement.Covers(centre);
     });
-    // The views still to come leave it out. Those that came before are not searched again: a
-    // camera's next frames search each of them with it left out.
     known.push_back(*found);
+    // Masking it frees features for others that each view has missed so far.
+    viewsLeft = Detector::kViews;
     quietFrames = 0;
   }
 }
