@@ -4,6 +4,7 @@
 #include "games/art/modeling_clay/modeling_clay.h"
 #include "platform/base/log.h"
 #include "platform/render/sprite.h"
+#include "platform/ui/label.h"
 
 namespace brinko::art {
 

@@ -10,6 +10,9 @@
 #include "platform/scene/easing.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/tween.h"
+#include "platform/storage/json_record.h"
+#include "platform/ui/label.h"
+#include "platform/ui/slider.h"
 
 namespace brinko::art {
 namespace {
