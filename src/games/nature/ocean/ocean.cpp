@@ -20,6 +20,7 @@
 #include "platform/scene/object_template.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "theme/art.h"
 #include "theme/controls.h"
