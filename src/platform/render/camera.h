@@ -38,9 +38,7 @@ struct CameraSettings {
   float depth = 0;
   Rect viewport{{0, 0}, {1, 1}};
   uint32_t cullingMask = ~0u;
-  /// From `MakeRenderTexture`. Absent is the screen. A camera with a target leaves out of its
-  /// picture, and is not painted again for, the meshes wholly out of its sight, as those on the
-  /// stages of other views.
+  /// From `MakeRenderTexture`. Absent is the screen.
   Asset<Texture> target;
   /// Set where all that it sees stands small in its picture, as a town on a map: each mesh small
   /// there is drawn with the triangles that its size needs, as copies of a mesh in a crowd are.
@@ -56,6 +54,9 @@ struct CameraSettings {
   /// scene has by default: as a figure on an overlay, which looks the same over any scene and
   /// whatever lights the scene turns on or off under it.
   bool litAlone = false;
+  /// Of a camera with a target: its picture leaves out, and is not painted again for, the meshes
+  /// wholly out of its sight, as those on the stages of other views.
+  bool seesOnlyInSight = false;
   /// Of a camera whose pictures are kept: a mesh that it shows otherwise than in those, as the
   /// mouth of a figure that speaks over its idle, which they show at `keptWeight` of its blend
   /// shape (0 to 100), and meshes that it places otherwise, as the eyes of one that blinks. Where a

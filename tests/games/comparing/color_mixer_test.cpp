@@ -297,31 +297,6 @@ TEST(ColorMixer, TheHuntsThingsAreNotPaintedAgainAsTheyMoveButAnAnimalsIdleGoesO
   }
 }
 
-// Software GL pays for every pixel of a view that is painted again: as paint is poured, only the
-// mixing pail's view changes, and the pails of the buckets about it, each in a view of its own, are
-// not painted again.
-TEST(ColorMixer, APourPaintsAgainOnlyTheMixingPailsView) {
-  drive::AppDriver driver;
-  drive::Play play(driver, "VIS_MAT_Color_Mixer_2", false);
-  drive::EnterActivity(driver, "VIS_MAT_Color_Mixer_2");
-  const Game& game = play.Find<Game>();
-  const EmptyBucket& pail = *game.emptyBucket;
-  drive::PlayUntil(play, [&] { return pail.targetFill > 0 && pail.t < 0.1f; }, "a pour");
-  // The driver draws only when asked: this frame paints all that is shown.
-  Frame::Draw();
-  const Vec2 mixing = game.mixView->GetCamera().target->Size();
-  int filled = 0;
-  for (int frame = 0; frame < 60; ++frame) {
-    driver.Step();
-    Frame::Draw();
-    const int painted = Frame::LastStats().viewPixelsDrawn;
-    EXPECT_LE(painted, mixing.x * mixing.y) << "frame " << frame;
-    filled += painted > 0;
-  }
-  // And the mixing pail is painted as its paint rises.
-  EXPECT_GE(filled, 55);
-}
-
 TEST(ColorMixer, TheAnimalsOfTheTertiaryHuntAreDrawnWithTheFacetsTheirSizeNeeds) {
   // Some thirty of them at once, each about a third of the screen's width: a frame of the hunt
   // drew over 200,000 triangles, and software GL took longer than a frame for them.

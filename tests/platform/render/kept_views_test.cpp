@@ -185,8 +185,9 @@ TEST(KeptView, EveryChangeToWhatItShowsPaintsItAgain) {
 // What the camera cannot see is not in its picture: as a thing on another view's stage, far off,
 // which moves and changes in every frame without the view being painted again, until it comes
 // into sight.
-TEST(KeptView, AThingOutOfItsSightChangesNothingThatItPaints) {
+TEST(KeptView, AThingOutOfItsSightChangesNothingThatItPaintsWhereItSeesOnlyWhatIsInSight) {
   ViewScene view;
+  view.camera.seesOnlyInSight = true;
   Object& far = view.toy.Copy();
   far.SetPosition({200, 0, -1500});
   Asset<Material> farPaint = Material::Lit(kWhite);

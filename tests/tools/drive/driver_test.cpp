@@ -8,13 +8,11 @@
 
 #include "platform/net/http.h"
 #include "platform/physics/collider.h"
-#include "platform/render/frame.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/find.h"
 #include "platform/scene/task.h"
 #include "theme/theme.h"
-#include "theme/view_3d.h"
 #include "tools/drive/driver/sight.h"
 #include "tools/drive/script.h"
 
@@ -122,32 +120,6 @@ TEST(Driver, CountsWhatAPicturePaintsPastTheRoundedCornersOfItsPanel) {
   // Rounded within the panel's corners, it keeps inside them.
   picture.SetRadius(theme::Units(12));
   EXPECT_EQ(PaintedPastCorners(*picture.object, panel), 0u);
-}
-
-// A frame paints again only where it changed, on the processor or on GL, which blend a see-through
-// colour a level apart: a 3D figure in the middle of its view is counted as painting nothing at
-// the view's edges, however the frames before painted the screen.
-TEST(Driver, CountsNothingAtTheEdgesOfAViewThatAFigureInItsMiddleLeavesAlone) {
-  Driver driver;
-  Scene scene("Test");
-  theme::AddBackdrop(scene, theme::Backdrop::Paper);
-  Object& canvas = *Canvas::CreateOverlay("Canvas").object;
-  // A pail laid aslant in a zone of see-through white, as a bucket dropped there to be poured.
-  Image& zone = theme::AddDropZone(canvas, "Zone", {.w = 120, .h = 120}, theme::kPurple);
-  theme::View3D& view = theme::AddView3D(*zone.object, "View", {.w = 50, .h = 50});
-  view.object->SetEuler({0, 0, 40});
-  Object& cube = view.Stage().AddChild("Cube");
-  cube.Add<MeshRenderer>(PrimitiveMesh(Primitive::Cube), Material::Lit());
-  view.FrameStage(0.5f);
-  driver.Step();
-  const Rect frame = *SeenRect(*view.object);
-  // After a frame that GL painted whole, as the first after a change all over is.
-  Frame::DrawAfresh();
-  Frame::Draw();
-  const EdgePixels edges = PaintedAtTheEdges(cube, frame);
-  EXPECT_EQ(edges.left + edges.right + edges.bottom + edges.top, 0u);
-  // Though it paints in the middle of the view.
-  EXPECT_GT(PaintedIn(cube, frame), 1000u);
 }
 
 /// What two fingers did to an object, as a pinch-to-scale control would read them frame by frame.

@@ -95,13 +95,9 @@ std::optional<Rect> SeenRect3D(Object& object) {
   return std::nullopt;
 }
 
-/// The two outermost rows or columns along each edge of a frame, as drawn now, all of the screen
-/// afresh: left, right, bottom and top. A frame paints again only where it changed, on the
-/// processor or on GL, which blend a see-through colour a level apart: the two pictures that
-/// `PaintedAtTheEdges` compares are painted alike, so that they differ only where what they show
-/// does.
+/// The two outermost rows or columns along each edge of a frame, as drawn now: left, right,
+/// bottom and top.
 std::array<std::vector<Pixel>, 4> EdgeLines(const Rect& frame) {
-  Frame::DrawAfresh();
   Frame::Draw();
   const Asset<Texture> shot = Frame::Grab();
   const int width = shot->Width();

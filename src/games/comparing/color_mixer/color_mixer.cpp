@@ -474,6 +474,7 @@ void Game::MakeHuntPool() {
       moving.game = *this;
       // Under the clear place that takes its touches.
       moving.view = theme::AddView3D(*thing.object, "View");
+      moving.view->GetCamera().seesOnlyInSight = true;
       Object& stage = moving.view->Stage();
       moving.model =
           first ? vfs.Require<ObjectTemplate>("hunt_" + picture)->Instantiate(stage)

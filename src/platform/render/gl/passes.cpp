@@ -223,7 +223,7 @@ RenderQueue CollectCamera(Camera& camera) {
   if (!camera.covered && !Snapped(camera.PixelArea()).IsEmpty()) Collect(queue, &Drawable::Draw);
   // Many views, on stages of their own, would otherwise each be painted again whenever a thing on
   // another stage moved.
-  if (camera.target) {
+  if (camera.target && camera.seesOnlyInSight) {
     const Mat4 worldToClip = camera.Projection() * camera.WorldToView();
     queue.LeaveOutMeshes(
         [&](const MeshItem& item) { return IsOutOfSight(worldToClip, item.WorldCorners()); });
