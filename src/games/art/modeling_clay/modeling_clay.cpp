@@ -17,6 +17,7 @@
 #include "core/language.h"
 #include "core/texts.h"
 #include "experiences/content_ahead.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/render/material.h"

@@ -7,6 +7,7 @@
 #include "challenges/kit/phrases.h"
 #include "challenges/kit/praise.h"
 #include "content/word_objects.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 #include "platform/render/camera.h"

@@ -11,6 +11,7 @@
 #include "core/coins_controller.h"
 #include "core/texts.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/render/environment.h"
