@@ -18,6 +18,7 @@
 #include "core/texts.h"
 #include "experiences/content_ahead.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/render/material.h"

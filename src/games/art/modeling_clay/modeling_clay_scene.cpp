@@ -5,6 +5,7 @@
 #include "content/vfs.h"
 #include "core/texts.h"
 #include "games/art/modeling_clay/modeling_clay.h"
+#include "platform/audio/audio_source.h"
 #include "platform/model/model.h"
 #include "platform/render/camera.h"
 #include "platform/ui/button.h"

@@ -5,6 +5,7 @@
 #include "core/texts.h"
 #include "games/art/modeling_clay/modeling_clay.h"
 #include "platform/assets/text_asset.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/render/texture.h"
 #include "platform/scene/easing.h"

@@ -14,6 +14,7 @@
 #include "platform/scene/easing.h"
 #include "platform/scene/rect_transform.h"
 #include "platform/scene/tween.h"
+#include "platform/ui/button.h"
 #include "theme/art.h"
 #include "theme/controls.h"
 #include "theme/press_effect.h"
