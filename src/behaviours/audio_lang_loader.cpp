@@ -2,6 +2,7 @@
 
 #include "core/language.h"
 #include "platform/assets/resources.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"

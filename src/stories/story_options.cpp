@@ -1,5 +1,6 @@
 #include "stories/story_options.h"
 
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/scene/object.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "challenges/widgets/touch/joystick.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/samples.h"
 #include "platform/base/random.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/animation/animator.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/samples.h"
 #include "platform/physics/collider.h"

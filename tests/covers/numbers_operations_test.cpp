@@ -6,6 +6,7 @@
 #include "ar/brinko_trackable_event_handler.h"
 #include "core/setting_keys.h"
 #include "covers/maths/equal_objects.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/find.h"
 #include "platform/storage/settings.h"

@@ -4,6 +4,7 @@
 
 #include "content/async_experience_loader.h"
 #include "core/setting_keys.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"

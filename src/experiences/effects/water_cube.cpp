@@ -7,6 +7,7 @@
 #include "content/experience.h"
 #include "content/word_assets.h"
 #include "experiences/effects/particles.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/base/random.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"

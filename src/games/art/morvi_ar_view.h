@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/audio/audio_source.h"
 #include "platform/base/text.h"
 #include "platform/scene/component.h"
 #include "platform/ui/canvas_group.h"
-#include "platform/ui/image.h"
 
 namespace brinko {
 class Animator;
+class AudioSource;
+class Image;
 }  // namespace brinko
 
 namespace brinko::art {

@@ -12,6 +12,7 @@
 #include "platform/device/device.h"
 #include "platform/scene/rect_transform.h"
 #include "platform/ui/button.h"
+#include "platform/ui/label.h"
 #include "shell/companion_lines.h"
 #include "shell/speak.h"
 #include "theme/controls.h"

@@ -3,13 +3,15 @@
 #include <string>
 
 #include "backend/endpoint.h"
-#include "platform/audio/audio_clip.h"
+#include "platform/base/asset.h"
+#include "platform/base/text.h"
 #include "platform/ui/canvas_group.h"
-#include "platform/ui/label.h"
 #include "theme/place.h"
 
 namespace brinko {
+class AudioClip;
 class Companion_In_Canvas;
+class Label;
 }  // namespace brinko
 
 namespace brinko::art {

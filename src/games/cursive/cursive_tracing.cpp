@@ -10,6 +10,7 @@
 #include "core/language.h"
 #include "core/texts.h"
 #include "drawing/formats/letter_paths.h"
+#include "drawing/tracing/checkmarks.h"
 #include "drawing/tracing/funny_dots.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "platform/assets/resources.h"

@@ -9,13 +9,13 @@
 #include "challenges/kit/pick_then_play.h"
 #include "challenges/kit/turn_game.h"
 #include "content/vfs.h"
-#include "drawing/tracing/checkmarks.h"
 #include "drawing/tracing/dynamic_free_tracing.h"
 #include "drawing/tracing/tracing_surface.h"
 #include "platform/ui/canvas_group.h"
 
 namespace brinko {
 
+class Checkmarks;
 class FunnyDots;
 class UIGridGeneric;
 

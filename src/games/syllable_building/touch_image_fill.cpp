@@ -4,6 +4,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/input/input.h"
 #include "platform/scene/time.h"
+#include "platform/ui/image.h"
 
 namespace brinko::syllable_building {
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/scene/event.h"
-#include "platform/ui/image.h"
 #include "platform/ui/pointer_handlers.h"
 
 namespace brinko {
 class AudioSource;
+class Image;
 }  // namespace brinko
 
 namespace brinko::syllable_building {

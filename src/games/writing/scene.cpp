@@ -4,6 +4,7 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "drawing/challenges/ui_button_phonetic_sound.h"
+#include "drawing/surfaces/render_texture_canvas.h"
 #include "games/writing/challenge_c2.h"
 #include "games/writing/levels.h"
 #include "platform/scene/rect_transform.h"

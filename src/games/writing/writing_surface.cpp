@@ -13,6 +13,7 @@
 #include "core/palette.h"
 #include "drawing/challenges/ui_button_phonetic_sound.h"
 #include "drawing/engine/drawer.h"
+#include "drawing/surfaces/render_texture_canvas.h"
 #include "games/writing/challenge_c2.h"
 #include "platform/assets/resources.h"
 #include "platform/audio/audio_source.h"

@@ -6,13 +6,13 @@
 #include "content/experience.h"
 #include "drawing/engine/stroke_tester.h"
 #include "drawing/engine/strokes.h"
-#include "drawing/surfaces/render_texture_canvas.h"
 #include "platform/assets/text_asset.h"
 #include "platform/ui/image.h"
 
 namespace brinko {
 
 class Challenge_C2;
+class RTCanvas;
 
 /// Where the child writes one letter, digit or shape, stroke by stroke, over its model picture. It
 /// shows an example of the strokes as help allows, waits at a guide point for the finger, judges

@@ -12,6 +12,7 @@
 #include "menus/shelf/ui_visual_reminder.h"
 #include "menus/shelf/ui_windows_access_activities.h"
 #include "platform/assets/resources.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"

@@ -15,6 +15,7 @@
 #include "menus/shelf/ui_windows_access_hub_activities_deeplink.h"
 #include "menus/shelf/ui_windows_plumario_app.h"
 #include "platform/assets/resources.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/strings.h"
 #include "platform/scene/find.h"

@@ -1,5 +1,6 @@
 #include "platform/animation/animator.h"
 
+#include "platform/scene/guarded.h"
 #include "platform/scene/object.h"
 #include "platform/scene/time.h"
 #include "platform/scene/world.h"

@@ -1,6 +1,7 @@
 #include "platform/audio/audio_source.h"
 
 #include "platform/audio/audio.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/mixer.h"
 #include "platform/audio/spectrum.h"
 #include "platform/base/log.h"

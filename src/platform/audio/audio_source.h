@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/audio_clip.h"
+#include "platform/base/asset.h"
 #include "platform/scene/component.h"
 
 namespace brinko {
 
+class AudioClip;
 struct MixerVoice;
 
 /// Plays clips by the game's clock, whatever its scale and with or without a device. It falls

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -50,7 +51,9 @@ class Event final : public Signal<Args...> {
     const auto snapshot = bindings;
     for (const Binding& binding : snapshot) {
       Referable* receiver = binding.receiver.Get();
-      if (receiver) Guarded(typeid(*receiver), [&] { binding.call(*receiver, args...); });
+      if (!receiver) continue;
+      auto call = [&] { binding.call(*receiver, args...); };
+      detail::CallGuarded(typeid(*receiver), call);
     }
     Signal<Args...>::Emit(args...);
   }

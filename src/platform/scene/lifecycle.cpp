@@ -1,5 +1,6 @@
 #include "platform/scene/lifecycle.h"
 
+#include "platform/scene/guarded.h"
 #include "platform/scene/ready_ahead.h"
 #include "platform/scene/scheduler.h"
 

@@ -4,6 +4,7 @@
 
 #include "platform/base/log.h"
 #include "platform/scene/clock.h"
+#include "platform/scene/guarded.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/scene_loader.h"
 

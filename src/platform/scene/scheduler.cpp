@@ -1,6 +1,7 @@
 #include "platform/scene/scheduler.h"
 
 #include "platform/scene/component.h"
+#include "platform/scene/guarded.h"
 #include "platform/scene/time.h"
 
 namespace brinko {

@@ -2,12 +2,25 @@
 
 #include <functional>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
-#include "platform/scene/guarded.h"
 #include "platform/scene/ref.h"
 
 namespace brinko {
+
+namespace detail {
+
+/// `Guarded` out of line, so that a signal's users need not see it: calls `call(context)`, and
+/// logs what it throws as an error, naming `where`.
+void CallGuarded(const std::type_info& where, void (*call)(void*), void* context);
+
+template <class Call>
+void CallGuarded(const std::type_info& where, Call& call) {
+  CallGuarded(where, [](void* context) { (*static_cast<Call*>(context))(); }, &call);
+}
+
+}  // namespace detail
 
 /// Calls its listeners in the order they connected; what one throws is logged. A lower layer
 /// declares one to reach a higher layer. In a copied object it starts with no listeners.
@@ -45,7 +58,8 @@ class Signal {
     const auto snapshot = *connections;
     for (const auto& connection : snapshot) {
       if (!connection->IsOpen()) continue;
-      Guarded(connection->listener.target_type(), [&] { connection->listener(args...); });
+      auto call = [&] { connection->listener(args...); };
+      detail::CallGuarded(connection->listener.target_type(), call);
     }
   }
 

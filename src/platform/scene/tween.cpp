@@ -1,6 +1,7 @@
 #include "platform/scene/tween.h"
 
 #include "platform/scene/easing.h"
+#include "platform/scene/guarded.h"
 #include "platform/scene/signal.h"
 #include "platform/scene/time.h"
 #include "platform/scene/world.h"

@@ -2,6 +2,7 @@
 
 #include "platform/base/game_thread.h"
 #include "platform/scene/clock.h"
+#include "platform/scene/guarded.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/scene/scheduler.h"

@@ -1,6 +1,7 @@
 #include "screens/intro/intro.h"
 
 #include "platform/assets/resources.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/video/video_player.h"
 #include "screens/intro/ui_intro_app.h"

@@ -10,6 +10,7 @@
 #include "menus/shelf/ui_grid_shelf.h"
 #include "menus/shelf/ui_visual_reminder.h"
 #include "menus/shelf/ui_windows_access_activities.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/scene/easing.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/rect_transform.h"

@@ -7,6 +7,7 @@
 #include "core/setting_keys.h"
 #include "core/texts.h"
 #include "menus/shelf/ui_image_download.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/device/device.h"
 #include "platform/scene/rect_transform.h"

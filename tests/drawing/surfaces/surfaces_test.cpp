@@ -2,6 +2,7 @@
 
 #include "drawing/surfaces/brush_drawer.h"
 #include "drawing/surfaces/fill_view.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/samples.h"
 #include "platform/scene/time.h"
 #include "tests/platform/ui/ui_fixture.h"

@@ -6,6 +6,7 @@
 
 #include "challenges/kit/phrases.h"
 #include "core/texts.h"
+#include "platform/ui/label.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 

@@ -22,6 +22,7 @@
 #include "platform/tracking/image_target.h"
 #include "platform/tracking/tracker.h"
 #include "platform/tracking/tracking_camera.h"
+#include "platform/ui/label.h"
 #include "platform/ui/queries.h"
 #include "shell/brinko_reminder_play_tracking.h"
 #include "tools/drive/driver/sight.h"

@@ -9,6 +9,7 @@
 #include "platform/device/device.h"
 #include "platform/scene/find.h"
 #include "platform/storage/data_folder.h"
+#include "platform/ui/label.h"
 #include "tools/drive/play/roads.h"
 
 namespace brinko::art {

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "challenges/framework/companion/companion_in_canvas.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/session.h"
 #include "content/content_lookup.h"
@@ -15,13 +16,16 @@
 #include "platform/render/frame.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
 #include "platform/scene/find.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/rect_transform.h"
+#include "platform/storage/json_record.h"
 #include "platform/storage/settings.h"
 #include "platform/tracking/image_target.h"
 #include "platform/tracking/tracker.h"
 #include "platform/tracking/tracking_camera.h"
+#include "platform/ui/label.h"
 #include "platform/ui/queries.h"
 #include "shell/speak.h"
 #include "theme/filmed_loop.h"

@@ -4,9 +4,12 @@
 
 #include "challenges/framework/challenge_controller.h"
 #include "games/art/painting/tool_bar.h"
+#include "platform/audio/audio_source.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/screen.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
 #include "platform/ui/queries.h"
 #include "tools/drive/driver/sight.h"
 #include "tools/drive/play/roads.h"

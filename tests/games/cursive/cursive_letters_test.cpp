@@ -8,6 +8,7 @@
 #include "challenges/framework/hub_access_activities.h"
 #include "core/app_modes.h"
 #include "drawing/formats/letter_paths.h"
+#include "drawing/tracing/checkmarks.h"
 #include "games/cursive/letter_pairs/letter_pairs.h"
 #include "tests/drawing/support/child_trace.h"
 #include "tools/drive/play/player.h"

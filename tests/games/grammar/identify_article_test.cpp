@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "challenges/framework/answers.h"
+#include "platform/ui/label.h"
 #include "tools/drive/play/player.h"
 
 namespace brinko::identify_article {

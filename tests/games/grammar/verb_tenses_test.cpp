@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/ui/label.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 

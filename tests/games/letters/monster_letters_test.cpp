@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "challenges/widgets/drag/drag_3d_simple.h"
 #include "platform/storage/files.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"

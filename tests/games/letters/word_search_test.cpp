@@ -5,6 +5,7 @@
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "platform/ui/queries.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"

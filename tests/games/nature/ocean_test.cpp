@@ -8,6 +8,7 @@
 #include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/screen.h"
+#include "platform/ui/button.h"
 #include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"

@@ -6,6 +6,7 @@
 #include "challenges/framework/ui_companion_message.h"
 #include "platform/scene/screen.h"
 #include "platform/ui/button.h"
+#include "platform/ui/label.h"
 #include "platform/ui/queries.h"
 #include "tests/games/numbers/sets_play.h"
 #include "tools/drive/driver/sight.h"

@@ -10,6 +10,7 @@
 #include "games/syllable_building/kitchen/diphthong_kitchen.h"
 #include "games/syllable_building/kitchen/syllable_kitchen.h"
 #include "platform/physics/collider.h"
+#include "platform/render/camera.h"
 #include "platform/scene/screen.h"
 #include "tests/games/syllables/syllable_games.h"
 #include "tests/players/syllable_building/look_around.h"

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/scene/screen.h"
+#include "platform/ui/image.h"
 #include "tests/games/syllables/syllable_games.h"
 
 namespace brinko::segmentation {

@@ -9,6 +9,7 @@
 #include "core/country.h"
 #include "core/glyphs.h"
 #include "core/language.h"
+#include "drawing/surfaces/render_texture_canvas.h"
 #include "games/writing/challenge_c2.h"
 #include "games/writing/levels.h"
 #include "platform/assets/resources.h"

@@ -1,4 +1,5 @@
 #include "games/agreement/singular_plural/singular_plural.h"
+#include "platform/ui/label.h"
 #include "tools/drive/play/player.h"
 
 namespace brinko::singular_plural {

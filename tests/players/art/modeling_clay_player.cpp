@@ -1,4 +1,5 @@
 #include "games/art/modeling_clay/modeling_clay.h"
+#include "platform/ui/label.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/tracking/camera_stage.h"
 

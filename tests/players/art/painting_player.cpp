@@ -1,3 +1,4 @@
+#include "drawing/surfaces/brush_drawer.h"
 #include "games/art/master_pieces_morvi/ui_morvi_windows_process_master_pieces.h"
 #include "games/art/painting/color_selector.h"
 #include "games/art/painting/painting_frame.h"

@@ -1,5 +1,7 @@
+#include "drawing/surfaces/brush_drawer.h"
 #include "games/art/painting/tool_bar.h"
 #include "games/art/stickers/stickers.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/queries.h"
 #include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"

@@ -1,4 +1,5 @@
 #include "games/grammar/conjunctions/conjunctions.h"
+#include "platform/ui/label.h"
 #include "tests/players/grammar/drag_option.h"
 #include "tools/drive/play/player.h"
 

@@ -1,4 +1,5 @@
 #include "games/grammar/identify_article/identify_article.h"
+#include "platform/ui/label.h"
 #include "tools/drive/play/player.h"
 
 namespace brinko::identify_article {

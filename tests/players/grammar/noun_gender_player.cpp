@@ -1,4 +1,5 @@
 #include "games/grammar/noun_gender/noun_gender.h"
+#include "platform/ui/label.h"
 #include "tools/drive/play/player.h"
 
 namespace brinko::noun_gender {

@@ -1,4 +1,5 @@
 #include "games/grammar/verbs/verb_tenses.h"
+#include "platform/ui/label.h"
 #include "tools/drive/play/player.h"
 
 namespace brinko {

@@ -1,3 +1,4 @@
+#include "challenges/widgets/drag/drag_3d_simple.h"
 #include "games/letters/monster_letters/monster_letters.h"
 #include "tools/drive/play/player.h"
 

@@ -1,4 +1,5 @@
 #include "games/nature/ecosystem/ecosystem.h"
+#include "platform/ui/button.h"
 #include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 

@@ -1,6 +1,7 @@
 #include "challenges/templates/parts/circle_handle.h"
 #include "games/nature/energy/energy_pairing.h"
 #include "games/nature/energy/power_plants.h"
+#include "platform/audio/audio_source.h"
 #include "platform/scene/find.h"
 #include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"

@@ -1,4 +1,5 @@
 #include "games/nature/ocean/ocean.h"
+#include "platform/ui/button.h"
 #include "tests/players/nature/look_around.h"
 #include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"

@@ -1,5 +1,6 @@
 #include "games/syllable_building/kitchen/diphthong_kitchen.h"
 #include "games/syllable_building/kitchen/syllable_kitchen.h"
+#include "platform/render/camera.h"
 #include "tests/players/syllable_building/look_around.h"
 #include "tools/drive/play/player.h"
 

@@ -3,6 +3,7 @@
 #include "backend/rest_children.h"
 #include "core/data_controller.h"
 #include "core/language.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/device/device.h"
 #include "platform/scene/find.h"

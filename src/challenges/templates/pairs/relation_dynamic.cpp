@@ -2,6 +2,7 @@
 
 #include "challenges/framework/framework.h"
 #include "challenges/templates/parts/circle_handle.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/base/random.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"

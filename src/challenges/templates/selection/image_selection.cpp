@@ -1,6 +1,7 @@
 #include "challenges/templates/selection/image_selection.h"
 
 #include "challenges/widgets/helpers/math_utils.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/render/draw_list.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"

@@ -11,6 +11,7 @@
 #include "platform/scene/tween.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "platform/ui/linear_layout.h"
 #include "theme/art.h"
 #include "theme/layouts.h"

@@ -10,6 +10,7 @@
 #include "core/language.h"
 #include "core/texts.h"
 #include "games/art/album.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"

@@ -11,6 +11,8 @@
 #include "core/complexity.h"
 #include "core/language.h"
 #include "core/texts.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/render/sprite.h"
@@ -18,6 +20,7 @@
 #include "platform/scene/rect_transform.h"
 #include "platform/tracking/image_target.h"
 #include "platform/tracking/tracker.h"
+#include "platform/ui/label.h"
 
 namespace brinko::art {
 namespace {

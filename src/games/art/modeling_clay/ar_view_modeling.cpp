@@ -2,8 +2,10 @@
 #include "challenges/kit/banner.h"
 #include "core/texts.h"
 #include "games/art/modeling_clay/modeling_clay.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/render/sprite.h"
+#include "platform/ui/label.h"
 
 namespace brinko::art {
 

@@ -4,21 +4,25 @@
 #include <vector>
 
 #include "challenges/cards/card_rows.h"
-#include "challenges/framework/companion/companion_in_canvas.h"
 #include "challenges/kit/turn_game.h"
 #include "content/asset_bundle_bank.h"
 #include "content/vfs.h"
 #include "core/modes.h"
 #include "games/art/morvi_ar_view.h"
-#include "platform/render/particle_system.h"
 #include "platform/scene/ready_ahead.h"
-#include "platform/storage/json_record.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
-#include "platform/ui/label.h"
-#include "platform/ui/slider.h"
+#include "platform/ui/pointer_handlers.h"
 #include "theme/place.h"
 #include "theme/view_3d.h"
+
+namespace brinko {
+class Companion_In_Canvas;
+class JsonFields;
+class Label;
+class ParticleSystem;
+class Slider;
+}  // namespace brinko
 
 namespace brinko::art {
 

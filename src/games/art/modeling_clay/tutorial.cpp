@@ -5,11 +5,15 @@
 #include "core/texts.h"
 #include "games/art/modeling_clay/modeling_clay.h"
 #include "platform/assets/text_asset.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/render/texture.h"
 #include "platform/scene/easing.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/tween.h"
+#include "platform/storage/json_record.h"
+#include "platform/ui/label.h"
+#include "platform/ui/slider.h"
 
 namespace brinko::art {
 namespace {

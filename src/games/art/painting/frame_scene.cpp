@@ -1,6 +1,7 @@
 #include "games/art/painting/frame_scene.h"
 
 #include "content/content_lookup.h"
+#include "drawing/surfaces/brush_drawer.h"
 #include "games/art/painting/painting_frame.h"
 #include "games/art/painting/template_draw_option.h"
 #include "platform/audio/audio_source.h"
@@ -8,6 +9,7 @@
 #include "platform/scene/rect_transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/fitters.h"
 #include "platform/ui/label.h"
 #include "platform/ui/linear_layout.h"

@@ -11,6 +11,7 @@
 #include "core/coins_controller.h"
 #include "core/language.h"
 #include "core/texts.h"
+#include "drawing/surfaces/brush_drawer.h"
 #include "games/art/album.h"
 #include "games/art/painting/color_selector.h"
 #include "games/art/painting/template_draw_option.h"
@@ -19,6 +20,7 @@
 #include "platform/render/sprite.h"
 #include "platform/scene/rect_transform.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/scroll_view.h"
@@ -261,6 +263,10 @@ void PaintingFrame::OpenCategory() {
   ShowTemplateSelector(*canvasGroupSelector, false);
   ShowTemplateSelector(*canvasGroupFolder, true);
   GoDeeper();
+}
+
+bool PaintingFrame::IsPainting() const {
+  return canvasGroupPainting && canvasGroupPainting->alpha > 0;
 }
 
 bool PaintingFrame::FirstTemplateOfChild() const {

@@ -9,14 +9,16 @@
 #include "challenges/cards/card_rows.h"
 #include "challenges/kit/turn_game.h"
 #include "content/vfs.h"
-#include "drawing/surfaces/brush_drawer.h"
 #include "games/art/album.h"
 #include "games/art/painting/template_option.h"
 #include "platform/base/text.h"
 #include "platform/scene/ready_ahead.h"
-#include "platform/ui/canvas_group.h"
 
 namespace brinko {
+class AudioSource;
+class BrushDrawer;
+class CanvasGroup;
+class Image;
 class ScrollView;
 class Slider;
 }  // namespace brinko
@@ -117,7 +119,7 @@ class PaintingFrame : public kit::BaseGame, public ReadyAhead {
   void TakePicture();
 
   /// A painting is on show.
-  bool IsPainting() const { return canvasGroupPainting && canvasGroupPainting->alpha > 0; }
+  bool IsPainting() const;
   /// The first page chosen in this run by the child who plays: coins, and the game's record.
   bool FirstTemplateOfChild() const;
   /// How many options a selector of `n` shows, placeholders included.

@@ -4,6 +4,7 @@
 #include "games/art/painting/painting_frame.h"
 #include "platform/base/log.h"
 #include "platform/render/sprite.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/label.h"
 #include "theme/palette.h"
 

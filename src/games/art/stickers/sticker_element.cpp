@@ -1,6 +1,7 @@
 #include "games/art/stickers/sticker_element.h"
 
 #include "challenges/widgets/touch/touch_gesture.h"
+#include "drawing/surfaces/brush_drawer.h"
 #include "games/art/stickers/stickers.h"
 #include "platform/base/random.h"
 #include "platform/input/input.h"

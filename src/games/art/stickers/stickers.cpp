@@ -8,8 +8,10 @@
 #include "content/clips.h"
 #include "core/language.h"
 #include "core/texts.h"
+#include "drawing/surfaces/brush_drawer.h"
 #include "games/art/painting/tool_bar.h"
 #include "games/art/stickers/sticker_element.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/easing.h"
@@ -17,6 +19,7 @@
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/grid_layout.h"
 #include "shell/hand_hint.h"
 

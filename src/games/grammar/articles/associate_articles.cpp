@@ -4,6 +4,7 @@
 #include "challenges/kit/game.h"
 #include "content/word_objects.h"
 #include "core/texts.h"
+#include "platform/ui/label.h"
 #include "theme/art.h"
 #include "theme/layouts.h"
 #include "theme/surfaces.h"

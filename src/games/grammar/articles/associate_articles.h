@@ -7,8 +7,11 @@
 #include "platform/scene/object.h"
 #include "platform/scene/ref.h"
 #include "platform/scene/task.h"
-#include "platform/ui/label.h"
 #include "theme/view_3d.h"
+
+namespace brinko {
+class Label;
+}  // namespace brinko
 
 namespace brinko::articles {
 

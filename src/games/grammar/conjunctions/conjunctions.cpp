@@ -6,6 +6,7 @@
 #include "challenges/kit/phrases.h"
 #include "core/texts.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/ui/label.h"
 #include "theme/art.h"
 #include "theme/layouts.h"
 #include "theme/surfaces.h"

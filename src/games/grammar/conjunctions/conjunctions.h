@@ -8,7 +8,10 @@
 #include "platform/scene/object.h"
 #include "platform/scene/ref.h"
 #include "platform/scene/task.h"
-#include "platform/ui/label.h"
+
+namespace brinko {
+class Label;
+}  // namespace brinko
 
 namespace brinko::conjunctions {
 

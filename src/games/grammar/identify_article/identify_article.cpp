@@ -7,6 +7,7 @@
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "core/texts.h"
 #include "platform/base/strings.h"
+#include "platform/ui/label.h"
 #include "theme/art.h"
 #include "theme/layouts.h"
 #include "theme/palette.h"

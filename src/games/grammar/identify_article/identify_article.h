@@ -10,11 +10,11 @@
 #include "platform/scene/object.h"
 #include "platform/scene/ref.h"
 #include "platform/scene/task.h"
-#include "platform/ui/label.h"
 
 namespace brinko {
+class Label;
 class UIParticleSystemFX;
-}
+}  // namespace brinko
 
 namespace brinko::identify_article {
 

@@ -5,6 +5,7 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/phrases.h"
 #include "core/modes.h"
+#include "platform/ui/label.h"
 #include "theme/art.h"
 #include "theme/layouts.h"
 #include "theme/surfaces.h"

@@ -8,6 +8,7 @@
 #include "platform/base/strings.h"
 #include "platform/scene/easing.h"
 #include "platform/ui/button.h"
+#include "platform/ui/label.h"
 #include "theme/art.h"
 #include "theme/layouts.h"
 #include "theme/palette.h"

@@ -5,9 +5,9 @@
 #include "challenges/kit/piece.h"
 #include "challenges/kit/turn_game.h"
 #include "platform/base/text.h"
-#include "platform/ui/label.h"
 
 namespace brinko {
+class Label;
 class UIParticleSystemFX;
 }  // namespace brinko
 

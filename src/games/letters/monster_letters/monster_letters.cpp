@@ -7,6 +7,7 @@
 #include "challenges/kit/level_bar.h"
 #include "challenges/kit/praise.h"
 #include "challenges/kit/record.h"
+#include "challenges/widgets/drag/drag_3d_simple.h"
 #include "challenges/widgets/feedback/fading_ui.h"
 #include "challenges/widgets/helpers/lerp_utils.h"
 #include "content/clips.h"

@@ -7,7 +7,6 @@
 #include "challenges/cards/card_rows.h"
 #include "challenges/kit/pick_then_play.h"
 #include "challenges/kit/turn_game.h"
-#include "challenges/widgets/drag/drag_3d_simple.h"
 #include "content/vfs.h"
 #include "games/letters/monster_letters/letter_carousel.h"
 #include "games/letters/monster_letters/monster_of_cookies.h"
@@ -18,6 +17,7 @@
 
 namespace brinko {
 class Camera;
+class Drag3DSimple;
 class FadingUI;
 class Text3D;
 }  // namespace brinko

@@ -4,6 +4,7 @@
 
 #include "core/language.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/base/random.h"
 #include "platform/scene/object.h"
 #include "platform/scene/time.h"

@@ -11,6 +11,7 @@
 #include "platform/base/log.h"
 #include "platform/ui/event_trigger.h"
 #include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "theme/art.h"
 #include "theme/palette.h"
 #include "theme/surfaces.h"

@@ -8,7 +8,10 @@
 #include "challenges/templates/parts/word_bar.h"
 #include "challenges/templates/selection/selection_card.h"
 #include "challenges/templates/writing/letter_grid.h"
-#include "platform/ui/label.h"
+
+namespace brinko {
+class Label;
+}  // namespace brinko
 
 namespace brinko::word_search {
 

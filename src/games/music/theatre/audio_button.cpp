@@ -1,5 +1,6 @@
 #include "games/music/theatre/audio_button.h"
 
+#include "platform/audio/audio_clip.h"
 #include "platform/base/random.h"
 #include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"

@@ -3,6 +3,7 @@
 #include "challenges/kit/banner.h"
 #include "challenges/kit/turn_game.h"
 #include "challenges/widgets/answers/challenge_card.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/base/log.h"
 #include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"

@@ -6,10 +6,11 @@
 
 #include "challenges/cards/card_rows.h"
 #include "challenges/kit/turn_game.h"
-#include "platform/ui/button.h"
+#include "platform/base/math.h"
 
 namespace brinko {
 class AudioSource;
+class Button;
 class ParticleSystem;
 }  // namespace brinko
 

@@ -2,6 +2,7 @@
 #include "challenges/kit/game.h"
 #include "games/nature/energy/energy_pairing.h"
 #include "games/nature/energy/power_plants.h"
+#include "platform/audio/audio_source.h"
 #include "platform/scene/rect_transform.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"

@@ -9,6 +9,8 @@
 #include "core/language.h"
 #include "core/texts.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/scene/easing.h"

@@ -7,11 +7,11 @@
 #include "challenges/cards/card_rows.h"
 #include "challenges/kit/piece.h"
 #include "challenges/kit/turn_game.h"
-#include "platform/audio/audio_source.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/image.h"
 
 namespace brinko {
+class AudioSource;
 class Label;
 }  // namespace brinko
 

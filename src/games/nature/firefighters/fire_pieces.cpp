@@ -2,6 +2,7 @@
 
 #include "challenges/widgets/helpers/math_utils.h"
 #include "games/nature/firefighters/firemans.h"
+#include "platform/animation/animator.h"
 #include "platform/base/random.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "challenges/widgets/helpers/physics_stepped.h"
-#include "platform/animation/animator.h"
 #include "platform/physics/handlers.h"
 #include "platform/render/particle_system.h"
 
 namespace brinko {
+class Animator;
 class Image;
 class LineRenderer;
 }  // namespace brinko

@@ -5,6 +5,7 @@
 #include "challenges/kit/praise.h"
 #include "challenges/widgets/cameras/sensor_cameras.h"
 #include "games/nature/highlight/highlight_3d_object.h"
+#include "platform/animation/animator.h"
 #include "platform/base/random.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"

@@ -7,9 +7,9 @@
 #include "challenges/cards/card_rows.h"
 #include "challenges/kit/turn_game.h"
 #include "games/nature/ocean/ocean_pieces.h"
-#include "platform/ui/button.h"
 
 namespace brinko {
+class Button;
 class Image;
 }  // namespace brinko
 

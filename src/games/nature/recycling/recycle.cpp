@@ -18,6 +18,7 @@
 #include "platform/scene/easing.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/tween.h"
+#include "platform/text/text_3d.h"
 #include "theme/art.h"
 #include "theme/view_3d.h"
 

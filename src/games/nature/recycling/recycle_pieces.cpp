@@ -9,6 +9,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/time.h"
+#include "platform/text/text_3d.h"
 
 namespace brinko::NAT_KIN_1_Recycle {
 namespace {

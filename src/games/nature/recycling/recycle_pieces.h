@@ -7,10 +7,10 @@
 #include "platform/physics/handlers.h"
 #include "platform/render/material.h"
 #include "platform/scene/object.h"
-#include "platform/text/text_3d.h"
 
 namespace brinko {
 class Camera;
+class Text3D;
 }  // namespace brinko
 
 namespace brinko::NAT_KIN_1_Recycle {

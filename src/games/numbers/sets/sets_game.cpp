@@ -15,6 +15,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "platform/ui/tweens.h"
 #include "theme/layouts.h"
 #include "theme/palette.h"

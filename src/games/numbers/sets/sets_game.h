@@ -8,11 +8,11 @@
 #include "challenges/kit/dealer.h"
 #include "challenges/kit/turn_game.h"
 #include "content/vfs.h"
-#include "platform/ui/label.h"
 #include "theme/view_3d.h"
 
 namespace brinko {
 class CanvasGroup;
+class Label;
 class UIParticleSystemFX;
 }  // namespace brinko
 

@@ -11,6 +11,7 @@
 #include "challenges/kit/word_table/word_table.h"
 #include "content/word_objects.h"
 #include "core/texts.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"

@@ -11,6 +11,7 @@
 #include "core/texts.h"
 #include "games/social/courtesy/actions.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/content_lookup.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/ui/queries.h"
 
 namespace brinko::space_time {

@@ -6,6 +6,7 @@
 #include "challenges/widgets/helpers/string_utils.h"
 #include "content/content_lookup.h"
 #include "core/texts.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/scene/time.h"

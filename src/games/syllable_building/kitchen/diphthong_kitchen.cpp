@@ -7,6 +7,7 @@
 #include "challenges/kit/praise.h"
 #include "challenges/kit/word_table/word_table.h"
 #include "platform/base/random.h"
+#include "platform/render/camera.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/label.h"

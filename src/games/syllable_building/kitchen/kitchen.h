@@ -8,8 +8,11 @@
 #include "challenges/kit/syllables/syl_word.h"
 #include "challenges/kit/word_game/word_game.h"
 #include "platform/physics/handlers.h"
-#include "platform/render/camera.h"
 #include "theme/art.h"
+
+namespace brinko {
+class Camera;
+}  // namespace brinko
 
 namespace brinko::kitchen {
 

@@ -15,6 +15,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
 #include "platform/ui/linear_layout.h"
 #include "platform/ui/tweens.h"
 #include "shell/hand_hint.h"

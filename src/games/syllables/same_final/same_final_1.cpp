@@ -6,6 +6,7 @@
 #include "challenges/widgets/answers/challenge_card.h"
 #include "core/texts.h"
 #include "games/syllables/word_pool.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"

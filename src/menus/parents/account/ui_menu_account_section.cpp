@@ -14,6 +14,7 @@
 #include "menus/parents/menu_rows.h"
 #include "menus/parents/rating/ui_menu_rating_section.h"
 #include "menus/parents/ui_menu_windows.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/storage/settings.h"
 #include "shell/brinko_screen_timer.h"

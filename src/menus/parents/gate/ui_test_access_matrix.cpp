@@ -4,6 +4,7 @@
 #include "core/texts.h"
 #include "menus/parents/gate/gate_question.h"
 #include "menus/parents/gate/ui_test_access_option.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "shell/brinko_reminder_play_tracking.h"
 #include "shell/main_scene_link.h"

@@ -18,6 +18,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/find.h"
+#include "platform/scene/guarded.h"
 #include "platform/scene/screen.h"
 #include "platform/scene/world.h"
 

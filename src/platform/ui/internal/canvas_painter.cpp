@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "platform/render/render_queue.h"
+#include "platform/scene/guarded.h"
 #include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
 #include "platform/text/glyph_atlas.h"

@@ -1,5 +1,6 @@
 #include "platform/ui/internal/pointer_dispatch.h"
 
+#include "platform/scene/guarded.h"
 #include "platform/ui/event_trigger.h"
 
 namespace brinko {
