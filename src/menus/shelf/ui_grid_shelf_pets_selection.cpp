@@ -11,6 +11,7 @@
 #include "menus/shelf/lazy_picture.h"
 #include "menus/shelf/ui_grid_shelf.h"
 #include "platform/assets/resources.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/base/random.h"
 #include "platform/scene/easing.h"
 #include "platform/scene/tween.h"
